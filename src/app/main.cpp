@@ -1,0 +1,24 @@
+#include "app/brivane.h"
+#include "app/globals.h"
+#include "main_window/principal.h"
+#include "platform/services.h"
+
+int main(int argc, char** argv)
+{
+    VariablesGlobales::Initialise();
+    // High-resolution displays are always supported in Qt 6. The web-page
+    // windows need shared GL contexts, which must be asked for before the
+    // application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    Brivane app(argc, argv);
+    app.setVersionData(Brivane::programVersion());
+
+    QtDesktopServices desktop;
+    installServices(&desktop);
+
+    Instance<Principal>();
+    const int status = app.exec();
+    installServices(nullptr);
+    return status;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A picture from the application's resources, shared by every control that
+// shows it. Pictures are vector drawings so they stay crisp at any scale.
+
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QRect;
+class QSvgRenderer;
+
+class Picture {
+public:
+    explicit Picture(std::unique_ptr<QSvgRenderer> renderer);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    QSize size() const;
+    // Draws the picture stretched over the rectangle.
+    void paint(QPainter& painter, const QRect& target) const;
+
+private:
+    std::unique_ptr<QSvgRenderer> renderer_;
+    mutable QPixmap cache_;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// Opens the picture of that name from the application's resources (or from
+// the folder set below); null when it is missing or cannot be read.
+PicturePtr openPicture(const QString& name);
+
+// Tests point the pictures at a folder of their own to show missing or broken
+// files; an empty folder means the compiled-in resources.
+void setPictureFolder(const QString& folder);
+// How often a picture of that name was opened so far in this process.
+int pictureOpenCount(const QString& name);

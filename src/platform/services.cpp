@@ -1,0 +1,113 @@
+#include "platform/services.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+DesktopServices*& installed()
+{
+    static DesktopServices* current = nullptr;
+    return current;
+}
+} // namespace
+
+DesktopServices& services()
+{
+    static QtDesktopServices fallback;
+    DesktopServices* current = installed();
+    return current ? *current : fallback;
+}
+
+void installServices(DesktopServices* implementation) { installed() = implementation; }
+
+void QtDesktopServices::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void QtDesktopServices::showTooltip(const QPoint& screenPos, const QString& text)
+{
+    QToolTip::showText(screenPos, text);
+}
+
+void QtDesktopServices::hideTooltip() { QToolTip::hideText(); }
+
+QPoint QtDesktopServices::pointerPosition() { return QCursor::pos(); }
+
+void QtDesktopServices::messageBox(const QString& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtDesktopServices::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+
+int QtDesktopServices::httpGet(const QString& url, int timeoutSeconds)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    // A redirect is an answer of its own, not a way to some other page.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = manager.get(request);
+
+    // The transfer timeout only notices silence; this bounds the whole request.
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    limit.start(timeoutSeconds * 1000);
+    // The window keeps painting while it waits, but takes no clicks or keys.
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    int status = 0;
+    if (reply->isFinished()) {
+        const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // TLS failures and other transport errors carry no status: no answer.
+        if (code.isValid() && reply->error() != QNetworkReply::SslHandshakeFailedError)
+            status = code.toInt();
+    } else {
+        reply->abort();
+    }
+    delete reply;
+    return status;
+}
+
+QSize QtDesktopServices::availableScreenSize()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return {};
+    return screens.first()->availableGeometry().size();
+}
+
+void QtDesktopServices::showModal(Window& window)
+{
+    QPointer<Window> guard(&window);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    QEventLoop loop;
+    QObject::connect(&window, &Window::closed, &loop, &QEventLoop::quit);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (guard && !guard->isClosed())
+        loop.exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What the program asks of the desktop beyond its own windows. Widget tests
+// install a recording fake, so no test opens a real dialog or browser or
+// reaches the network.
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class Window;
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // Plain text on the system clipboard, replacing what it held.
+    virtual void setClipboardText(const QString& text) = 0;
+    // A tooltip at a screen position, hidden automatically.
+    virtual void showTooltip(const QPoint& screenPos, const QString& text) = 0;
+    virtual void hideTooltip() = 0;
+    // The pointer, in screen coordinates.
+    virtual QPoint pointerPosition() = 0;
+    // A modal message; returns once the user has dismissed it.
+    virtual void messageBox(const QString& text) = 0;
+    // Hands the address to the user's default browser.
+    virtual void openUrl(const QString& url) = 0;
+    // One GET, bounded as a whole by the timeout, redirects not followed.
+    // The HTTP status code, or 0 when no answer came (refused, failed, timed out).
+    virtual int httpGet(const QString& url, int timeoutSeconds) = 0;
+    // Available width and height of the first screen.
+    virtual QSize availableScreenSize() = 0;
+    // Shows the window modally; returns once it is closed.
+    virtual void showModal(Window& window) = 0;
+};
+
+DesktopServices& services();
+// Installs the implementation; the program installs the Qt one at start-up.
+void installServices(DesktopServices* implementation);
+
+// The real desktop, through Qt.
+class QtDesktopServices : public DesktopServices {
+public:
+    void setClipboardText(const QString& text) override;
+    void showTooltip(const QPoint& screenPos, const QString& text) override;
+    void hideTooltip() override;
+    QPoint pointerPosition() override;
+    void messageBox(const QString& text) override;
+    void openUrl(const QString& url) override;
+    int httpGet(const QString& url, int timeoutSeconds) override;
+    QSize availableScreenSize() override;
+    void showModal(Window& window) override;
+};
