@@ -11,6 +11,7 @@ QString eventName(Event event)
     case Event::MouseEnter: return QStringLiteral("MouseEnter");
     case Event::MouseExit: return QStringLiteral("MouseExit");
     case Event::Pressed: return QStringLiteral("Pressed");
+    case Event::MouseUp: return QStringLiteral("MouseUp");
     }
     return {};
 }
@@ -19,6 +20,7 @@ void HandlerTable::mouseDown(const QString& h, Control::MouseDownHandler fn) { d
 void HandlerTable::mouseMove(const QString& h, Control::MouseMoveHandler fn) { move_.insert(h, std::move(fn)); }
 void HandlerTable::mouseEnter(const QString& h, Control::PlainHandler fn) { enter_.insert(h, std::move(fn)); }
 void HandlerTable::mouseExit(const QString& h, Control::PlainHandler fn) { exit_.insert(h, std::move(fn)); }
+void HandlerTable::mouseUp(const QString& h, Control::MouseMoveHandler fn) { up_.insert(h, std::move(fn)); }
 void HandlerTable::pressed(const QString& h, PressedHandler fn) { pressed_.insert(h, std::move(fn)); }
 
 void HandlerTable::bind(Control& control, unsigned events) const
@@ -35,6 +37,8 @@ void HandlerTable::bind(Control& control, unsigned events) const
         control.onMouseEnter(enter_.value(key(Event::MouseEnter)));
     if (wanted(Event::MouseExit) && exit_.contains(key(Event::MouseExit)))
         control.onMouseExit(exit_.value(key(Event::MouseExit)));
+    if (wanted(Event::MouseUp) && up_.contains(key(Event::MouseUp)))
+        control.onMouseUp(up_.value(key(Event::MouseUp)));
     if (wanted(Event::Pressed) && pressed_.contains(key(Event::Pressed))) {
         if (auto* button = dynamic_cast<PushButton*>(&control))
             button->onPressed(pressed_.value(key(Event::Pressed)));

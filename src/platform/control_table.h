@@ -31,6 +31,7 @@ enum EventBit : unsigned {
     OnMouseEnter = 1u << int(Event::MouseEnter),
     OnMouseExit = 1u << int(Event::MouseExit),
     OnPressed = 1u << int(Event::Pressed),
+    OnMouseUp = 1u << int(Event::MouseUp),
 };
 
 constexpr std::int64_t kNoColour = -1;
@@ -79,10 +80,11 @@ public:
     void mouseMove(const QString& handler, Control::MouseMoveHandler fn);
     void mouseEnter(const QString& handler, Control::PlainHandler fn);
     void mouseExit(const QString& handler, Control::PlainHandler fn);
+    void mouseUp(const QString& handler, Control::MouseMoveHandler fn);
     void pressed(const QString& handler, PressedHandler fn);
 
     // Binds, in the order MouseDown, MouseMove, MouseEnter, MouseExit,
-    // Pressed, every event of the mask whose handler is defined.
+    // MouseUp, Pressed, every event of the mask whose handler is defined.
     void bind(Control& control, unsigned events) const;
 
 private:
@@ -90,6 +92,7 @@ private:
     QHash<QString, Control::MouseMoveHandler> move_;
     QHash<QString, Control::PlainHandler> enter_;
     QHash<QString, Control::PlainHandler> exit_;
+    QHash<QString, Control::MouseMoveHandler> up_;
     QHash<QString, PressedHandler> pressed_;
 };
 

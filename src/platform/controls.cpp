@@ -58,6 +58,12 @@ void Control::onMouseExit(PlainHandler handler)
     bound_[int(Event::MouseExit)] = bool(mouseExit_);
 }
 
+void Control::onMouseUp(MouseMoveHandler handler)
+{
+    mouseUp_ = std::move(handler);
+    bound_[int(Event::MouseUp)] = bool(mouseUp_);
+}
+
 bool Control::handles(Event event) const { return bound_[int(event)]; }
 
 bool Control::dispatchMouseDown(int x, int y)
@@ -73,6 +79,14 @@ bool Control::dispatchMouseMove(int x, int y)
     if (!mouseMove_)
         return false;
     mouseMove_(*this, x, y);
+    return true;
+}
+
+bool Control::dispatchMouseUp(int x, int y)
+{
+    if (!mouseUp_)
+        return false;
+    mouseUp_(*this, x, y);
     return true;
 }
 
@@ -113,6 +127,16 @@ void ControlWidget<QtBase>::mouseMoveEvent(QMouseEvent* event)
 }
 
 template <class QtBase>
+void ControlWidget<QtBase>::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (dispatchMouseUp(p.x(), p.y()))
+        event->accept();
+    else
+        QtBase::mouseReleaseEvent(event);
+}
+
+template <class QtBase>
 void ControlWidget<QtBase>::enterEvent(QEnterEvent* event)
 {
     QtBase::enterEvent(event);
@@ -137,7 +161,13 @@ void applyFont(QWidget& widget, const FontSpec& spec)
 {
     QFont font = widget.font();
     if (!spec.family.isEmpty()) {
-        font.setFamily(spec.family);
+        // Font names like "STIXVariants Bold" name a face; fontconfig knows the
+        // family without the style. A bold serif stands in where neither exists.
+        QStringList families{spec.family};
+        if (spec.family.endsWith(QLatin1String(" Bold")))
+            families << spec.family.chopped(5);
+        families << QStringLiteral("DejaVu Serif");
+        font.setFamilies(families);
         font.setStyleHint(QFont::Serif);
     }
     // The layouts count in points of 1/72 inch on a 72-dpi grid, where a

@@ -24,8 +24,8 @@ enum class Cursor { Arrow, PointingHand, Copy };
 // 0 is the platform's default alignment.
 enum class Align { Default = 0, Left = 1, Centre = 2, Right = 3 };
 
-enum class Event { MouseDown, MouseMove, MouseEnter, MouseExit, Pressed };
-constexpr int kEventKinds = 5;
+enum class Event { MouseDown, MouseMove, MouseEnter, MouseExit, Pressed, MouseUp };
+constexpr int kEventKinds = 6;
 
 class Control {
 public:
@@ -51,6 +51,7 @@ public:
     void onMouseMove(MouseMoveHandler handler);
     void onMouseEnter(PlainHandler handler);
     void onMouseExit(PlainHandler handler);
+    void onMouseUp(MouseMoveHandler handler);
     bool handles(Event event) const;
 
 protected:
@@ -59,6 +60,7 @@ protected:
     bool dispatchMouseMove(int x, int y);
     void dispatchEnter();
     void dispatchExit();
+    bool dispatchMouseUp(int x, int y);
 
     std::array<bool, kEventKinds> bound_{};
 
@@ -69,6 +71,7 @@ private:
     MouseMoveHandler mouseMove_;
     PlainHandler mouseEnter_;
     PlainHandler mouseExit_;
+    MouseMoveHandler mouseUp_;
 };
 
 // Routes a Qt widget's mouse events to the control's handlers.
@@ -81,6 +84,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 };

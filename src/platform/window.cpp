@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -130,6 +131,12 @@ void Window::closeWindow()
     hide();
     emit closed();
     deleteLater();
+}
+
+QPoint centredOnScreen(const QSize& available, const QSize& own)
+{
+    auto half = [](int room) { return int(std::trunc(double(room) * 0.5)); };
+    return {half(available.width() - own.width()), half(available.height() - own.height())};
 }
 
 // ---- window registry ----------------------------------------------------------------

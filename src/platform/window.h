@@ -109,6 +109,11 @@ private:
     bool closed_ = false;
 };
 
+// Where a window of that size stands centred on a screen with that available
+// area: half the free room, truncated toward zero, not clamped, and without the
+// screen's own offset.
+QPoint centredOnScreen(const QSize& available, const QSize& own);
+
 namespace window_registry {
 Window* findOpen(const char* className);
 void setOpen(const char* className, Window* window);

@@ -1,0 +1,31 @@
+#pragma once
+// The two small panel classes the main window embeds: the compressor tab's
+// background and an empty panel outside the window.
+
+#include "platform/control_table.h"
+#include "platform/window.h"
+
+class FondoCOMP : public EmbeddedPanel {
+public:
+    FondoCOMP();
+    static EmbeddedPanel* make();
+    Canvas& Canvas1() { return control<Canvas>(QStringLiteral("Canvas1")); }
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+};
+
+class Reverb : public EmbeddedPanel {
+public:
+    Reverb();
+    static EmbeddedPanel* make();
+    Canvas& Canvas1() { return control<Canvas>(QStringLiteral("Canvas1")); }
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+};
+
+// Applies a panel class's own layout: position, size and visibility.
+void applyPanelLayout(EmbeddedPanel& panel, const QRect& rect, bool visible);
