@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "result_labels/copyable.h"
 #include "tempo/tempo.h"
+#include "windows/windows.h"
 
 
 Principal::Principal()
@@ -14,6 +15,7 @@ Principal::Principal()
     // built, so that building binds them by name.
     defineTempoHandlers(*this, handlers_);
     defineCopyableHandlers(handlers_);
+    defineWindowHandlers(*this, handlers_);
 }
 
 void Principal::Layout()
@@ -78,4 +80,7 @@ void Principal::Event_Opening()
     SUB3().setVisible(false);
 
     Reverb1().setVisible(true);
+
+    Frequencies1().setInitialState();
+    Harmonics1().setInitialState(*this);
 }

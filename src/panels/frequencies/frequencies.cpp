@@ -18,3 +18,5 @@ void Frequencies::Layout()
 }
 
 void Frequencies::CreateControls() {}
+
+void Frequencies::setInitialState() {}

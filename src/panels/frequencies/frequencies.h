@@ -9,6 +9,10 @@ public:
     Frequencies();
     static EmbeddedPanel* make();
 
+    // The state that choosing note A, octave 0 and numbering system 1 gives,
+    // set directly by the main window's opening step.
+    void setInitialState();
+
 protected:
     void Layout() override;
     void CreateControls() override;

@@ -18,3 +18,5 @@ void Harmonics::Layout()
 }
 
 void Harmonics::CreateControls() {}
+
+void Harmonics::setInitialState(Principal&) {}
