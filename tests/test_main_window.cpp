@@ -172,10 +172,10 @@ private slots:
             for (Event e : {Event::MouseDown, Event::MouseMove, Event::MouseEnter, Event::MouseExit, Event::Pressed,
                             Event::MouseUp})
                 bound[e] += c->handles(e);
-        QCOMPARE(bound[Event::MouseDown], 69);
+        QCOMPARE(bound[Event::MouseDown], 81);
         QCOMPARE(bound[Event::MouseEnter], 58);
         QCOMPARE(bound[Event::MouseExit], 69);
-        QCOMPARE(bound[Event::MouseMove], 70);
+        QCOMPARE(bound[Event::MouseMove], 82);
         QCOMPARE(bound[Event::Pressed], 3);
         QCOMPARE(bound[Event::MouseUp], 4);
         for (const char* name : {"Armonico1", "BTNNORMAL", "BTNDOTTED", "BTNTRIPLET"})

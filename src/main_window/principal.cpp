@@ -5,6 +5,7 @@
 #include "app/pictures.h"
 #include "platform/services.h"
 #include "result_labels/copyable.h"
+#include "reverb/predelay_modes.h"
 #include "tempo/tempo.h"
 #include "windows/windows.h"
 
@@ -15,6 +16,7 @@ Principal::Principal()
     // built, so that building binds them by name.
     defineTempoHandlers(*this, handlers_);
     defineCopyableHandlers(handlers_);
+    definePreDelayHandlers(*this, handlers_);
     defineWindowHandlers(*this, handlers_);
 }
 

@@ -1,6 +1,5 @@
 #include "tempo/families.h"
 
-#include "app/globals.h"
 #include "app/pictures.h"
 #include "main_window/principal.h"
 #include "platform/numbertext.h"
@@ -20,16 +19,6 @@ const char* const kPreDelayChecks[] = {"CheckVeryFast", "CheckVeryFast2", "Check
 } // namespace
 
 const FamilyData& familyData(Family family) { return kFamilies[int(family)]; }
-
-Family selectedFamily()
-{
-    const Currency figures = VariablesGlobales::ReverbFiguras;
-    if (figures == Currency::fromInt(2))
-        return Family::Dotted;
-    if (figures == Currency::fromInt(3))
-        return Family::Triplet;
-    return Family::Normal;
-}
 
 Label& noteLabel(Principal& w, Family family, const char* note)
 {

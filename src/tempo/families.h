@@ -26,9 +26,6 @@ struct FamilyData {
 };
 
 const FamilyData& familyData(Family family);
-// The family that ReverbFiguras names; the normal one for any other value.
-Family selectedFamily();
-
 // The family's label of a note word ("Redonda", "Extra1", ...).
 Label& noteLabel(Principal& w, Family family, const char* note);
 QString noteText(Principal& w, Family family, const char* note);

@@ -5,6 +5,7 @@
 #include "main_window/principal.h"
 #include "platform/numbertext.h"
 #include "platform/services.h"
+#include "reverb/predelay_modes.h"
 #include "tempo/families.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@ const char* const kNotes[] = {"Redonda", "Blanca", "Negra", "Corchea", "SemiCor"
                               "Fusa",    "SemiFusa", "Garra", "Extra1", "Extra2"};
 
 void write(Label& label, double value) { label.setText(numberToText(value)); }
-void write(Label& label, Currency value) { label.setText(numberToText(value)); }
 
 // The window shows one family: its page, its marker, its flag, its number.
 void showFamily(Principal& w, Family family)
@@ -187,7 +187,7 @@ void Calcular_Pressed(Principal& w)
     copyPreDelays(w, Family::Normal);
 
     resetNoDataColours(w);
-    writeFamilyDecays(w, int(Family::Normal));
+    writeDecays(w, Family::Normal, veryFastMode());
 
     write(w.Rarly_DLY_1(), N512);
     write(w.Rarly_DLY_2(), N256);
@@ -221,7 +221,7 @@ bool selectorMouseDown(Principal& w, Family family)
     resetNoDataColours(w);
     markVeryFast(w);
     copyPreDelays(w, family);
-    writeFamilyDecays(w, int(family));
+    writeDecays(w, family, veryFastMode());
     copyEarlyReflections(w, family);
     return false;
 }
@@ -265,21 +265,6 @@ void BTN_Tresillos_Pressed(Principal& w)
     copyCompressor(w, Family::Triplet, true);
 }
 } // namespace
-
-void writeFamilyDecays(Principal& w, int familyIndex)
-{
-    const Family family = Family(familyIndex);
-    const Currency P = noteValue(w, family, "Extra1");
-    const Currency room = family == Family::Normal ? Currency() : Currency::fromInt(20);
-    write(w.Cuadrada_Reverb_1(), noteTimes(w, family, "Redonda", 2.0) - P);
-    write(w.VeryLongReverb_1(), noteTimes(w, family, "Redonda", 4.0) - P);
-    write(w.Redonda_Reverb_1(), noteValue(w, family, "Redonda") - P);
-    write(w.Blanca_Reverb_1(), noteValue(w, family, "Blanca") - P);
-    write(w.Negra_Reverb_1(), noteValue(w, family, "Negra") - P);
-    write(w.Corchea_Reverb_1(), noteValue(w, family, "Corchea") - P);
-    write(w.Sala_Reverb_1(), (room + noteValue(w, family, "Fusa")) - P);
-    write(w.Sala_Reverb_2(), noteValue(w, family, "SemiCor") - P);
-}
 
 void defineTempoHandlers(Principal& w, HandlerTable& h)
 {
