@@ -6,7 +6,10 @@ void applyPanelLayout(EmbeddedPanel& panel, const QRect& rect, bool visible)
 {
     panel.setGeometry(rect);
     panel.setTransparent(true);
-    panel.setVisible(visible);
+    // A panel is laid out before it is embedded: showing it while it has no
+    // parent would open it as a window of its own. The embedding decides.
+    if (!visible || panel.parentWidget())
+        panel.setVisible(visible);
 }
 
 // ---- FondoCOMP ---------------------------------------------------------------------
