@@ -106,7 +106,7 @@ private slots:
     {
         const Currency nota = VariablesGlobales::NOTA;
         const Currency frequency = VariablesGlobales::FRECUENCIA;
-        std::unique_ptr<EmbeddedPanel> fresh(Frequencies::make());
+        std::unique_ptr<EmbeddedPanel> fresh(constructPanel<Frequencies>());
         auto& panel = dynamic_cast<Frequencies&>(*fresh);
         QCOMPARE(panel.size(), QSize(598, 309));
         QCOMPARE(panel.controlsInOrder().size(), size_t(25));

@@ -147,7 +147,7 @@ private slots:
     // A panel as built, before any opening step gives it a choice.
     void freshPanel()
     {
-        std::unique_ptr<EmbeddedPanel> built(Harmonics::make());
+        std::unique_ptr<EmbeddedPanel> built(constructPanel<Harmonics>());
         auto& fresh = dynamic_cast<Harmonics&>(*built);
         QCOMPARE(fresh.size(), QSize(598, 309));
         QCOMPARE(fresh.focusPolicy(), Qt::NoFocus);

@@ -29,7 +29,7 @@ const ControlRow kPrincipalRows[] = {
      .text = "Compressor|Reverb|Frequencies|Harmonics", .transparent = true},
     {.order = 3, .name = "FondoCOMP1", .kind = Kind::Panel, .parent = "COMPTAB", .page = 1,
      .left = 130, .top = 456, .width = 427, .height = 299, .transparent = true,
-     .backgroundColour = 0xFFFFFF, .makePanel = &FondoCOMP::make},
+     .backgroundColour = 0xFFFFFF, .makePanel = &constructPanel<FondoCOMP>},
     {.order = 4, .name = "Ataque1", .kind = Kind::Label, .parent = "COMPTAB", .page = 1,
      .left = 208, .top = 521, .width = 100, .height = 20, .text = "0", .fontSize = 15, .bold = true,
      .align = Align::Right, .textColour = 0x0125BF, .events = kCopyable},
@@ -191,10 +191,10 @@ const ControlRow kPrincipalRows[] = {
     // ---- Frequencies and Harmonics tabs: the harmonic labels lie over their panel --
     {.order = 58, .name = "Frequencies1", .kind = Kind::Panel, .parent = "COMPTAB", .page = 3,
      .left = 31, .top = 451, .width = 598, .height = 309, .transparent = true,
-     .backgroundColour = 0xFFFFFF, .makePanel = &Frequencies::make},
+     .backgroundColour = 0xFFFFFF, .makePanel = &constructPanel<Frequencies>},
     {.order = 59, .name = "Harmonics1", .kind = Kind::Panel, .parent = "COMPTAB", .page = 4,
      .left = 31, .top = 451, .width = 598, .height = 309, .transparent = true,
-     .backgroundColour = 0xFFFFFF, .makePanel = &Harmonics::make},
+     .backgroundColour = 0xFFFFFF, .makePanel = &constructPanel<Harmonics>},
     {.order = 60, .name = "Armonico4", .kind = Kind::Label, .parent = "COMPTAB", .page = 4,
      .left = 511, .top = 583, .width = 69, .height = 20, .text = "0", .fontSize = 15, .bold = true,
      .align = Align::Right, .textColour = kDeepBlue, .events = kCopyable},
@@ -392,7 +392,7 @@ const ControlRow kPrincipalRows[] = {
     {.order = 134, .name = "Separador_Predelay_2", .kind = Kind::Separator, .left = 436, .top = 905, .width = 82,
      .height = 20},
     {.order = 135, .name = "Reverb1", .kind = Kind::Panel, .left = 916, .top = -179, .width = 598, .height = 303,
-     .transparent = true, .backgroundColour = 0xFFFFFF, .makePanel = &Reverb::make},
+     .transparent = true, .backgroundColour = 0xFFFFFF, .makePanel = &constructPanel<Reverb>},
 };
 
 const std::size_t kPrincipalRowCount = std::size(kPrincipalRows);

@@ -16,13 +16,6 @@ void applyPanelLayout(EmbeddedPanel& panel, const QRect& rect, bool visible)
 
 FondoCOMP::FondoCOMP() = default;
 
-EmbeddedPanel* FondoCOMP::make()
-{
-    auto* panel = new FondoCOMP;
-    panel->construct();
-    return panel;
-}
-
 void FondoCOMP::Layout()
 {
     setBackgroundColour(QColor(0xFF, 0xFF, 0xFF));
@@ -43,13 +36,6 @@ void FondoCOMP::CreateControls()
 // ---- Reverb ------------------------------------------------------------------------
 
 Reverb::Reverb() = default;
-
-EmbeddedPanel* Reverb::make()
-{
-    auto* panel = new Reverb;
-    panel->construct();
-    return panel;
-}
 
 void Reverb::Layout()
 {

@@ -8,7 +8,6 @@
 class FondoCOMP : public EmbeddedPanel {
 public:
     FondoCOMP();
-    static EmbeddedPanel* make();
     Canvas& Canvas1() { return control<Canvas>(QStringLiteral("Canvas1")); }
 
 protected:
@@ -19,7 +18,6 @@ protected:
 class Reverb : public EmbeddedPanel {
 public:
     Reverb();
-    static EmbeddedPanel* make();
     Canvas& Canvas1() { return control<Canvas>(QStringLiteral("Canvas1")); }
 
 protected:

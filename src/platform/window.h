@@ -63,6 +63,16 @@ private:
     QColor background_;
 };
 
+// A new panel of class P, laid out with its own controls: what a table row
+// that embeds P builds.
+template <class P>
+EmbeddedPanel* constructPanel()
+{
+    auto* panel = new P;
+    panel->construct();
+    return panel;
+}
+
 class Window : public QWidget, public ControlHost {
     Q_OBJECT
 public:

@@ -134,13 +134,6 @@ Frequencies::Frequencies()
     defineHandlers();
 }
 
-EmbeddedPanel* Frequencies::make()
-{
-    auto* panel = new Frequencies;
-    panel->construct();
-    return panel;
-}
-
 void Frequencies::Layout()
 {
     setBackgroundColour(QColor(0xFF, 0xFF, 0xFF));

@@ -39,7 +39,6 @@
 class Frequencies : public EmbeddedPanel {
 public:
     Frequencies();
-    static EmbeddedPanel* make();
 
 #define BRIVANE_ACCESSOR(Type, Name) \
     Type& Name() { return control<Type>(QStringLiteral(#Name)); }

@@ -138,13 +138,6 @@ const ControlRow kRows[] = {
 
 Harmonics::Harmonics() { defineHandlers(); }
 
-EmbeddedPanel* Harmonics::make()
-{
-    auto* panel = new Harmonics;
-    panel->construct();
-    return panel;
-}
-
 void Harmonics::Layout()
 {
     setBackgroundColour(QColor(0xFF, 0xFF, 0xFF));

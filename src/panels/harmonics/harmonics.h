@@ -38,7 +38,6 @@ class Principal;
 class Harmonics : public EmbeddedPanel {
 public:
     Harmonics();
-    static EmbeddedPanel* make();
 
     // The state that choosing note A, octave 0 and numbering system 1 gives,
     // set directly by the main window's opening step; it also writes the
