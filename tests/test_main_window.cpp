@@ -163,8 +163,8 @@ private slots:
         QVERIFY(!w->Separator6().isEnabled());
     }
 
-    // Handlers bound so far, by event. The note-family selectors and
-    // Armonico1 also handle the release of the mouse button.
+    // Handlers bound, by event. The note-family selectors and Armonico1 also
+    // handle the release of the mouse button.
     void handlersBoundByEvent()
     {
         QMap<Event, int> bound;
@@ -172,11 +172,11 @@ private slots:
             for (Event e : {Event::MouseDown, Event::MouseMove, Event::MouseEnter, Event::MouseExit, Event::Pressed,
                             Event::MouseUp})
                 bound[e] += c->handles(e);
-        QCOMPARE(bound[Event::MouseDown], 81);
+        QCOMPARE(bound[Event::MouseDown], 85);
         QCOMPARE(bound[Event::MouseEnter], 58);
-        QCOMPARE(bound[Event::MouseExit], 69);
-        QCOMPARE(bound[Event::MouseMove], 82);
-        QCOMPARE(bound[Event::Pressed], 3);
+        QCOMPARE(bound[Event::MouseExit], 70);
+        QCOMPARE(bound[Event::MouseMove], 89);
+        QCOMPARE(bound[Event::Pressed], 9);
         QCOMPARE(bound[Event::MouseUp], 4);
         for (const char* name : {"Armonico1", "BTNNORMAL", "BTNDOTTED", "BTNTRIPLET"})
             QVERIFY2(w->control<Control>(QString::fromLatin1(name)).handles(Event::MouseUp), name);

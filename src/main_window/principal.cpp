@@ -32,7 +32,7 @@ void Principal::Layout()
     setFixedSize(kWidth, kHeight);
     // The program offers "Quit" as its only way out.
     setUserClosable(false);
-    setVisible(true);
+    setVisibleByLayout(true);
 }
 
 void Principal::CreateControls()

@@ -17,6 +17,39 @@
 #include <QUrl>
 
 namespace {
+// Swallows the user's clicks, keys and wheel turns while a request is waited
+// for, so none of them takes effect later either; everything else, painting
+// among it, goes on.
+class InputBlocker : public QObject {
+public:
+    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 DesktopServices*& installed()
 {
     static DesktopServices* current = nullptr;
@@ -74,8 +107,10 @@ int QtDesktopServices::httpGet(const QString& url, int timeoutSeconds)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(timeoutSeconds * 1000);
     // The window keeps painting while it waits, but takes no clicks or keys.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) {
+        InputBlocker blocker;
+        loop.exec();
+    }
 
     int status = 0;
     if (reply->isFinished()) {

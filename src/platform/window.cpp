@@ -68,6 +68,8 @@ void Window::construct()
     Layout();
     CreateControls();
     Event_Opening();
+    if (visibleByLayout_)
+        show();
 }
 
 void Window::setBackdrop(PicturePtr picture)

@@ -91,6 +91,9 @@ public:
     // The push button that the Return key presses.
     void setDefaultButton(PushButton* button) { defaultButton_ = button; }
     PushButton* defaultButton() const { return defaultButton_; }
+    // A window visible by its layout is shown once it is built, after its
+    // opening step has placed it.
+    void setVisibleByLayout(bool on) { visibleByLayout_ = on; }
     // Whether the window manager's close request (Alt+F4) closes the window.
     void setUserClosable(bool on) { userClosable_ = on; }
 
@@ -116,6 +119,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     PushButton* defaultButton_ = nullptr;
     bool userClosable_ = true;
+    bool visibleByLayout_ = false;
     bool closed_ = false;
 };
 

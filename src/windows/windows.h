@@ -5,4 +5,7 @@
 class Principal;
 class HandlerTable;
 
+// How long the connectivity check waits for the whole answer.
+constexpr int kConnectivityTimeoutSeconds = 5;
+
 void defineWindowHandlers(Principal& w, HandlerTable& handlers);

@@ -1,0 +1,18 @@
+#pragma once
+// The five web addresses of the program, all fixed here.
+
+#include <QString>
+
+enum class Address {
+    AuthorSite,         // the maker's site, plain HTTP: what the browser links open
+    AuthorSiteSecure,   // the same site over HTTPS: the page of the "My Site" window
+    DonationPage,       // HTTPS: the page of the "Donate" window
+    VideoChannel,       // HTTPS: the list of the maker's videos on YouTube
+    ConnectivityCheck,  // HTTPS: the public page the connectivity check asks for
+};
+
+QString address(Address which);
+
+// Lets a test point an address at a server of its own; the program itself
+// never calls it.
+void setAddressForTesting(Address which, const QString& url);
