@@ -2,7 +2,7 @@
 // with the program's own HTTP client against a server on the loopback
 // interface that this test runs. Message boxes and modal windows stay fake.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
@@ -217,13 +217,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestConnectivity test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestConnectivity)
 
 #include "test_connectivity.moc"

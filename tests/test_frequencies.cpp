@@ -1,7 +1,7 @@
 // The note frequency panel inside the real main window, on its own tab,
 // driven with mouse moves and clicks on its checks and its readout.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -543,13 +543,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestFrequencies test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestFrequencies)
 
 #include "test_frequencies.moc"

@@ -1,7 +1,7 @@
 // The harmonics panel on the main window's fourth tab, driven with real mouse
 // events at window coordinates: whatever lies on top there gets the click.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -423,13 +423,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestHarmonics test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestHarmonics)
 
 #include "test_harmonics.moc"

@@ -1,7 +1,7 @@
 // The main window as built: its controls, where they stand, what overlaps
 // what, the tempo field, and the opening step.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -269,13 +269,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestMainWindow)
 
 #include "test_main_window.moc"

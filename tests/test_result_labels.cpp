@@ -1,6 +1,6 @@
 // The copy behaviour of the 66 result labels, with real mouse events.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
@@ -190,13 +190,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestResultLabels test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestResultLabels)
 
 #include "test_result_labels.moc"

@@ -1,6 +1,6 @@
 // The six pre-delay modes of the reverb tab, clicked by check and by caption.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -236,13 +236,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestReverb test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestReverb)
 
 #include "test_reverb.moc"

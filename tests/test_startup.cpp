@@ -1,7 +1,7 @@
 // Start-up state: the globals, the application's version data, the single
 // instance of each window class and the empty menu bar.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -126,13 +126,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestStartup)
 
 #include "test_startup.moc"

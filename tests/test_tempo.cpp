@@ -1,7 +1,7 @@
 // "Calculate", the note-family selectors and the off-window family buttons,
 // driven through the real window with mouse clicks and keys.
 
-#include "app/brivane.h"
+#include "program_test.h"
 #include "app/globals.h"
 #include "app/pictures.h"
 #include "fake_services.h"
@@ -387,13 +387,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    TestTempo test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestTempo)
 
 #include "test_tempo.moc"
