@@ -325,7 +325,7 @@ void TestNumbers::doubleText_data()
     QTest::newRow("1e15 + 0.5") << 1e15 + 0.5 << QStringLiteral("1000000000000000.5");
     QTest::newRow("-(1e15 + 0.125)") << -(1e15 + 0.125) << QStringLiteral("-1000000000000000.125");
     QTest::newRow("1e20") << 1e20 << QStringLiteral("100000000000000000000");
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("0");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("NaN");
     QTest::newRow("+inf") << kInf << QStringLiteral("0");
     QTest::newRow("-inf") << -kInf << QStringLiteral("0");
 }

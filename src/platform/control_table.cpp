@@ -46,7 +46,14 @@ void HandlerTable::bind(Control& control, unsigned events) const
 }
 
 namespace {
-QColor rgb(std::int64_t value) { return QColor::fromRgb(QRgb(value) | 0xFF000000u); }
+// 0xTTRRGGBB, where TT is a transparency byte: 00 opaque up to FF fully
+// transparent, so plain 0xRRGGBB values are opaque.
+QColor rgb(std::int64_t value)
+{
+    QColor colour = QColor::fromRgb(QRgb(value) | 0xFF000000u);
+    colour.setAlpha(255 - int((value >> 24) & 0xFF));
+    return colour;
+}
 
 Control* create(const ControlRow& row)
 {

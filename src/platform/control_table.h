@@ -53,7 +53,8 @@ struct ControlRow {
     bool enabled = true;
     bool transparent = false;
     const char* tooltip = nullptr;
-    // Set in code before the layout properties.
+    // Set in code before the layout properties: 0xRRGGBB, opaque, or
+    // 0xTTRRGGBB with a transparency byte TT (FF fully transparent).
     std::int64_t textColour = kNoColour;
     std::int64_t backgroundColour = kNoColour;
     std::int64_t borderColour = kNoColour;

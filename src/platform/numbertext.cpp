@@ -123,6 +123,9 @@ QString numberToText(Currency value)
 
 QString numberToText(double value)
 {
+    // No caller computes these; should one ever, the text says what it is.
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
     if (!std::isfinite(value))
         return QStringLiteral("0");
 

@@ -14,7 +14,7 @@ double textToNumber(const QString& text);
 // "2000", "62.5", "3.91", "0", "-7.82": exact, no trailing zeros.
 QString numberToText(Currency value);
 // A double rounded to at most four decimals first, so no base-2 residue
-// shows: 136.365 + (17.05 + 34.1) is written "187.515".
+// shows: 136.365 + (17.05 + 34.1) is written "187.515". NaN is written "NaN".
 QString numberToText(double value);
 
 // ceiling(x * 100) / 100 in doubles, in exactly that order.

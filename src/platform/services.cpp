@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QLabel>
 #include <QToolTip>
 #include <QUrl>
 
@@ -71,12 +72,46 @@ void QtDesktopServices::setClipboardText(const QString& text)
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+QtDesktopServices::QtDesktopServices() = default;
+QtDesktopServices::~QtDesktopServices() = default;
+
 void QtDesktopServices::showTooltip(const QPoint& screenPos, const QString& text)
 {
-    QToolTip::showText(screenPos, text);
+    if (!tooltip_) {
+        tooltip_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        tooltip_->setForegroundRole(QPalette::ToolTipText);
+        tooltip_->setBackgroundRole(QPalette::ToolTipBase);
+        tooltip_->setPalette(QToolTip::palette());
+        tooltip_->setFont(QToolTip::font());
+        tooltip_->setAutoFillBackground(true);
+        tooltip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tooltip_->setMargin(2);
+        tooltip_->setTextFormat(Qt::PlainText);
+        tooltipTimer_ = std::make_unique<QTimer>();
+        tooltipTimer_->setSingleShot(true);
+        QObject::connect(tooltipTimer_.get(), &QTimer::timeout, tooltip_.get(), &QWidget::hide);
+    }
+    tooltip_->setText(text);
+    tooltip_->adjustSize();
+    // Kept on the screen it points into, as a tooltip should be.
+    QPoint pos = screenPos;
+    if (const QScreen* screen = QGuiApplication::screenAt(screenPos)) {
+        const QRect area = screen->availableGeometry();
+        pos.setX(qBound(area.left(), pos.x(), qMax(area.left(), area.right() + 1 - tooltip_->width())));
+        pos.setY(qBound(area.top(), pos.y(), qMax(area.top(), area.bottom() + 1 - tooltip_->height())));
+    }
+    tooltip_->move(pos);
+    tooltip_->show();
+    tooltip_->raise();
+    // Hidden by itself after a while, longer for longer texts.
+    tooltipTimer_->start(10000 + 40 * qMax(0, int(text.size()) - 100));
 }
 
-void QtDesktopServices::hideTooltip() { QToolTip::hideText(); }
+void QtDesktopServices::hideTooltip()
+{
+    if (tooltip_)
+        tooltip_->hide();
+}
 
 QPoint QtDesktopServices::pointerPosition() { return QCursor::pos(); }
 

@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QLabel;
+
 class Window;
 
 class DesktopServices {
@@ -40,6 +44,9 @@ void installServices(DesktopServices* implementation);
 // The real desktop, through Qt.
 class QtDesktopServices : public DesktopServices {
 public:
+    QtDesktopServices();
+    ~QtDesktopServices() override;
+
     void setClipboardText(const QString& text) override;
     void showTooltip(const QPoint& screenPos, const QString& text) override;
     void hideTooltip() override;
@@ -49,4 +56,10 @@ public:
     int httpGet(const QString& url, int timeoutSeconds) override;
     QSize availableScreenSize() override;
     void showModal(Window& window) override;
+
+private:
+    // Qt's own tooltip moves away from the point it is given and stays put
+    // when shown again with the same text; this one stands where it is asked.
+    std::unique_ptr<QLabel> tooltip_;
+    std::unique_ptr<class QTimer> tooltipTimer_;
 };

@@ -12,8 +12,11 @@ namespace {
 // Creation order: the invisible rectangle first, so that every control it
 // overlaps (the logo, the copyright line, the link) lies above it.
 const ControlRow kAboutRows[] = {
+    // Border and fill fully transparent: the rectangle is never seen and only
+    // carries its pointer handlers.
     {.order = 2, .name = "Rectangle1", .kind = Kind::Rectangle, .left = 41, .top = 75, .width = 197, .height = 20,
-     .enabled = false, .transparent = true, .tabStop = false, .events = OnMouseMove | OnMouseExit},
+     .enabled = false, .transparent = true, .borderColour = 0xFF000000, .fillColour = 0xFFF6F6F6, .tabStop = false,
+     .events = OnMouseMove | OnMouseExit},
     {.order = 3, .name = "Button1", .kind = Kind::PushButton, .left = 198, .top = 109, .width = 80, .height = 20,
      .text = "Close", .events = OnPressed | OnMouseMove | OnMouseExit},
     {.order = 4, .name = "Logo", .kind = Kind::ImageView, .left = 20, .top = 20, .width = 75, .height = 75,
@@ -103,15 +106,8 @@ void About::CreateControls() { _CreateControls0(); }
 
 void About::_CreateControls0()
 {
-    for (const ControlRow& row : kAboutRows) {
+    for (const ControlRow& row : kAboutRows)
         buildControl(*this, row, handlers_);
-        // Border and fill fully transparent: the rectangle is never seen and
-        // only carries its pointer handlers.
-        if (row.kind == Kind::Rectangle) {
-            Rectangle1().setBorderColour(QColor(0x00, 0x00, 0x00, 0));
-            Rectangle1().setFillColour(QColor(0xF6, 0xF6, 0xF6, 0));
-        }
-    }
 }
 
 void About::Event_Opening()

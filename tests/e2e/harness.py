@@ -725,6 +725,31 @@ class App:
         return [i for i in infos
                 if i is not None and i.viewable and not i.override_redirect]
 
+    def popups(self) -> list[Window]:
+        """Visible override-redirect windows: tooltips and popup menus."""
+        infos = [self.display.window_info(w)
+                 for w in self.display.visible_toplevels()]
+        return [i for i in infos
+                if i is not None and i.viewable and i.override_redirect]
+
+    def expect_tooltip_at(self, x: int, y: int,
+                          timeout: float | None = None) -> Window:
+        """Wait for a tooltip whose top-left corner is at screen x, y."""
+        seen: list[Window] = []
+
+        def probe() -> Window | None:
+            seen[:] = self.popups()
+            return next((w for w in seen if (w.x, w.y) == (x, y)), None)
+        return wait_until(probe, lambda: f"a tooltip at {x},{y} (popups: "
+                                         f"{[(w.x, w.y) for w in seen]})",
+                          timeout)
+
+    def pointer(self) -> tuple[int, int]:
+        """The pointer's screen position."""
+        out = self.display.run("xdotool", "getmouselocation", "--shell").stdout
+        at = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(at["X"]), int(at["Y"])
+
     def wait_for_window(self, title: str | None = None,
                         timeout: float | None = None,
                         ignore: Iterable[int] = ()) -> Window:

@@ -55,6 +55,13 @@ def check(args) -> None:
         copy_at(app, N16, "125")
         copy_at(app, RELEASE4, "171.88")
         copy_at(app, HOLD1, "3.91")
+
+        # "Click to copy!" stands 20 below the pointer and follows it on the
+        # quarter note, which shows it on every move.
+        for point in (QUARTER, (QUARTER[0] - 30, QUARTER[1] + 3)):
+            app.move(*point)
+            px, py = app.pointer()
+            app.expect_tooltip_at(px, py + 20)
         app.move(640, 120)
         app.screenshot("120-normal")
 
