@@ -238,6 +238,17 @@ private slots:
                  true);
     }
 
+    // A click lands on the control under the pointer only: the progress
+    // wheel on the logo handles nothing, and the logo behind it hears nothing.
+    void aClickStopsAtTheControlUnderThePointer()
+    {
+        desktop.openedUrls.clear();
+        QTest::mouseClick(&w->ProgressWheel1(), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QTest::mouseClick(&w->Logo(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(desktop.openedUrls.size(), 1);
+    }
+
     void openingStep()
     {
         QCOMPARE(w->pos(), QPoint(390, 37));

@@ -11,7 +11,10 @@ int main(int argc, char** argv)
     // application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
-    Brivane app(argc, argv);
+    // The program takes no arguments, and none reaches the platform either.
+    (void)argc;
+    int platformArgc = 1;
+    Brivane app(platformArgc, argv);
     app.setVersionData(Brivane::programVersion());
 
     QtDesktopServices desktop;

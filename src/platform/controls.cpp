@@ -110,10 +110,15 @@ void ControlWidget<QtBase>::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     // A handled press ends here whatever the handler answers: the answer only
     // says whether the control wants the rest of the click, and none does.
-    if (dispatchMouseDown(p.x(), p.y()))
+    if (dispatchMouseDown(p.x(), p.y())) {
         event->accept();
-    else
-        QtBase::mousePressEvent(event);
+        return;
+    }
+    QtBase::mousePressEvent(event);
+    // A press on a control ends there, handled or not: it never reaches the
+    // control behind, as a click on the logo's progress wheel must not open
+    // the logo's link.
+    event->accept();
 }
 
 template <class QtBase>
