@@ -71,6 +71,19 @@ class TestFrequencies : public QObject {
         click(systemCheck(system));
     }
 
+    // Note A, octave 0, numbering system 1, as the opening step leaves them.
+    void expectOpeningState()
+    {
+        using namespace VariablesGlobales;
+        QCOMPARE(choice(), QStringLiteral("Check_NOTA_A|Check_Octave_0|Radio_Sistema_1"));
+        QCOMPARE(readout(), QStringLiteral("55"));
+        QCOMPARE(Radio_Sistema, std::int64_t{1});
+        QCOMPARE(text(NOTA), QStringLiteral("55"));
+        QCOMPARE(text(NOTA2), QStringLiteral("27.5"));
+        QCOMPARE(text(OCTAVA), QStringLiteral("1"));
+        QCOMPARE(text(FRECUENCIA), QStringLiteral("55"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -90,14 +103,7 @@ private slots:
     // Must run first: the state the opening step leaves.
     void stateAfterStartUp()
     {
-        using namespace VariablesGlobales;
-        QCOMPARE(choice(), QStringLiteral("Check_NOTA_A|Check_Octave_0|Radio_Sistema_1"));
-        QCOMPARE(readout(), QStringLiteral("55"));
-        QCOMPARE(Radio_Sistema, std::int64_t{1});
-        QCOMPARE(text(NOTA), QStringLiteral("55"));
-        QCOMPARE(text(NOTA2), QStringLiteral("27.5"));
-        QCOMPARE(text(OCTAVA), QStringLiteral("1"));
-        QCOMPARE(text(FRECUENCIA), QStringLiteral("55"));
+        expectOpeningState();
         QCOMPARE(f->FRECUENCIA_NOTA().textColour(), kOrange);
     }
 
@@ -528,13 +534,7 @@ private slots:
             check(name).setBackdrop(Pictures::CheckON());
 
         f->setInitialState();
-        QCOMPARE(choice(), QStringLiteral("Check_NOTA_A|Check_Octave_0|Radio_Sistema_1"));
-        QCOMPARE(readout(), QStringLiteral("55"));
-        QCOMPARE(Radio_Sistema, std::int64_t{1});
-        QCOMPARE(text(NOTA), QStringLiteral("55"));
-        QCOMPARE(text(NOTA2), QStringLiteral("27.5"));
-        QCOMPARE(text(OCTAVA), QStringLiteral("1"));
-        QCOMPARE(text(FRECUENCIA), QStringLiteral("55"));
+        expectOpeningState();
 
         Radio_Sistema = 7;
         f->setInitialState();

@@ -162,15 +162,15 @@ template class ControlWidget<QLineEdit>;
 
 // ---- fonts and alignment --------------------------------------------------------
 
-void applyFont(QWidget& widget, const FontSpec& spec)
+void applyFont(QWidget& widget, const FontSpec& wanted)
 {
     QFont font = widget.font();
-    if (!spec.family.isEmpty()) {
+    if (!wanted.family.isEmpty()) {
         // Font names like "STIXVariants Bold" name a face; fontconfig knows the
         // family without the style. A bold serif stands in where neither exists.
-        QStringList families{spec.family};
-        if (spec.family.endsWith(QLatin1String(" Bold")))
-            families << spec.family.chopped(5);
+        QStringList families{wanted.family};
+        if (wanted.family.endsWith(QLatin1String(" Bold")))
+            families << wanted.family.chopped(5);
         families << QStringLiteral("DejaVu Serif");
         font.setFamilies(families);
         font.setStyleHint(QFont::Serif);
@@ -178,9 +178,9 @@ void applyFont(QWidget& widget, const FontSpec& spec)
     // The layouts count in points of 1/72 inch on a 72-dpi grid, where a
     // point is a pixel; sizing fonts in pixels keeps text inside the boxes
     // the layouts give, whatever the screen's dpi.
-    if (spec.size > 0)
-        font.setPixelSize(spec.size);
-    font.setBold(spec.bold);
+    if (wanted.size > 0)
+        font.setPixelSize(wanted.size);
+    font.setBold(wanted.bold);
     font.setItalic(false);
     font.setUnderline(false);
     widget.setFont(font);
