@@ -42,26 +42,7 @@ const ControlRow kAboutRows[] = {
      .height = 20, .text = "Donate", .buttonStyle = PushButton::Style::Accent, .events = OnPressed | OnMouseMove},
 };
 
-void pointingHand(Control& c, int, int) { c.setMouseCursor(Cursor::PointingHand); }
 void arrow(Control& c) { c.setMouseCursor(Cursor::Arrow); }
-
-bool openAuthorSite(Control&, int, int)
-{
-    services().openUrl(address(Address::AuthorSite));
-    return false;
-}
-
-bool showShortCredit(Control&, int, int)
-{
-    services().messageBox(shortCredit());
-    return false;
-}
-
-bool showCopyrightCredit(Control&, int, int)
-{
-    services().messageBox(copyrightCredit());
-    return false;
-}
 } // namespace
 
 About::About()

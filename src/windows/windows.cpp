@@ -12,14 +12,6 @@
 #include <QCoreApplication>
 
 namespace {
-void pointingHand(Control& c, int, int) { c.setMouseCursor(Cursor::PointingHand); }
-
-bool openAuthorSite(Control&, int, int)
-{
-    services().openUrl(address(Address::AuthorSite));
-    return false;
-}
-
 // One GET of a fixed public page; only the status 200 counts as reaching it.
 void checkConnectivity()
 {
@@ -46,14 +38,8 @@ void defineWindowHandlers(Principal&, HandlerTable& h)
     });
     h.mouseExit(QStringLiteral("Logo_MouseExit"), [](Control&) { services().hideTooltip(); });
 
-    h.mouseDown(QStringLiteral("Label1_MouseDown"), [](Control&, int, int) {
-        services().messageBox(shortCredit());
-        return false;
-    });
-    h.mouseDown(QStringLiteral("Label25_MouseDown"), [](Control&, int, int) {
-        services().messageBox(copyrightCredit());
-        return false;
-    });
+    h.mouseDown(QStringLiteral("Label1_MouseDown"), showShortCredit);
+    h.mouseDown(QStringLiteral("Label25_MouseDown"), showCopyrightCredit);
     h.mouseDown(QStringLiteral("Label24_MouseDown"), openAuthorSite);
 
     h.pressed(QStringLiteral("Button1_Pressed"), [](PushButton&) { showOverMainWindow<About>(); });
