@@ -1,6 +1,7 @@
 // The real desktop services where their placement matters: the tooltip
 // stands exactly where it is asked, and moves when asked again.
 
+#include "platform/controls.h"
 #include "platform/services.h"
 
 #include <QtTest>
@@ -51,6 +52,31 @@ private slots:
         desktop.hideTooltip();
         QVERIFY(!shownTooltip());
         desktop.hideTooltip();  // nothing shown: nothing happens
+        QVERIFY(!shownTooltip());
+    }
+
+    // A click that lands on the tooltip reaches the control under it.
+    void aClickOnTheTooltipGoesThrough()
+    {
+        QWidget window;
+        window.setGeometry(0, 0, 400, 300);
+        Label label(&window);
+        label.setGeometry(50, 50, 100, 20);
+        int presses = 0;
+        label.onMouseDown([&](Control&, int, int) {
+            ++presses;
+            return false;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QtDesktopServices desktop;
+        const QPoint over = label.mapToGlobal(QPoint(10, 2));
+        desktop.showTooltip(over, QStringLiteral("Click to copy!"));
+        QLabel* tip = shownTooltip();
+        QVERIFY(tip);
+        QTest::mouseClick(tip, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(presses, 1);
         QVERIFY(!shownTooltip());
     }
 };

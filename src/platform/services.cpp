@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QUrl>
 
@@ -51,6 +52,33 @@ protected:
     }
 };
 
+// The tooltip stands 20 points below the pointer, just where the next label
+// may be clicked. Not every X server lets a click pass through a window that
+// asks for it, so a click that lands on the tooltip hides it and goes on to
+// the control under it.
+class PointTooltip : public QLabel {
+public:
+    PointTooltip() : QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget | Qt::WindowTransparentForInput) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPointF global = event->globalPosition();
+        hide();
+        QWidget* under = QApplication::widgetAt(global.toPoint());
+        if (!under)
+            return;
+        const QPointF local = under->mapFromGlobal(global);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, event->button(), event->buttons(),
+                          event->modifiers());
+        QApplication::sendEvent(under, &press);
+        // The release would come to the hidden tooltip: finish the click here.
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, event->button(), Qt::NoButton,
+                            event->modifiers());
+        QApplication::sendEvent(under, &release);
+    }
+};
+
 DesktopServices*& installed()
 {
     static DesktopServices* current = nullptr;
@@ -78,7 +106,7 @@ QtDesktopServices::~QtDesktopServices() = default;
 void QtDesktopServices::showTooltip(const QPoint& screenPos, const QString& text)
 {
     if (!tooltip_) {
-        tooltip_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        tooltip_ = std::make_unique<PointTooltip>();
         tooltip_->setForegroundRole(QPalette::ToolTipText);
         tooltip_->setBackgroundRole(QPalette::ToolTipBase);
         tooltip_->setPalette(QToolTip::palette());
