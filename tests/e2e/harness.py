@@ -716,6 +716,14 @@ class App:
         wait_until(probe, lambda: f"clipboard {value!r} "
                                   f"(last seen {last[0]!r})", timeout)
 
+    def expect_copy(self, x: int, y: int, value: str) -> None:
+        """Click window coordinates x, y and expect exactly `value` copied.
+
+        The clipboard is cleared first, so an earlier copy cannot pass."""
+        self.clear_clipboard()
+        self.click(x, y)
+        self.expect_clipboard(value)
+
     # -- other windows ----------------------------------------------------
 
     def windows(self) -> list[Window]:

@@ -24,12 +24,6 @@ CORCHEA_REVERB = (233, 604)
 EARLY_1 = (513, 692)
 
 
-def copy_at(app: harness.App, point: tuple[int, int], value: str) -> None:
-    app.clear_clipboard()
-    app.click(*point)
-    app.expect_clipboard(value)
-
-
 def enter_tempo(app: harness.App, text: str) -> None:
     app.focus_field(*harness.TEMPO_FIELD)
     app.key("ctrl+a", "BackSpace")
@@ -47,14 +41,14 @@ def check(args) -> None:
 
         # Before any calculation every result reads 0.
         app.click(*harness.tab_centre(1))
-        copy_at(app, RELEASE4, "0")
+        app.expect_copy(*RELEASE4, "0")
 
         enter_tempo(app, "120")
-        copy_at(app, WHOLE, "2000")
-        copy_at(app, N256, "7.82")
-        copy_at(app, N16, "125")
-        copy_at(app, RELEASE4, "171.88")
-        copy_at(app, HOLD1, "3.91")
+        app.expect_copy(*WHOLE, "2000")
+        app.expect_copy(*N256, "7.82")
+        app.expect_copy(*N16, "125")
+        app.expect_copy(*RELEASE4, "171.88")
+        app.expect_copy(*HOLD1, "3.91")
 
         # "Click to copy!" stands 20 below the pointer and follows it on the
         # quarter note, which shows it on every move.
@@ -66,27 +60,27 @@ def check(args) -> None:
         app.screenshot("120-normal")
 
         app.click(*SELECTOR["dotted"])
-        copy_at(app, WHOLE, "3000")
-        copy_at(app, RELEASE4, "257.82")
-        copy_at(app, HOLD1, "11.72")
+        app.expect_copy(*WHOLE, "3000")
+        app.expect_copy(*RELEASE4, "257.82")
+        app.expect_copy(*HOLD1, "11.72")
         app.move(640, 120)
         app.screenshot("120-dotted")
 
         app.click(*SELECTOR["triplet"])
-        copy_at(app, WHOLE, "666.67")
-        copy_at(app, EIGHTH, "83.34")
+        app.expect_copy(*WHOLE, "666.67")
+        app.expect_copy(*EIGHTH, "83.34")
         app.click(*harness.tab_centre(2))
-        copy_at(app, VERY_LONG, "2664.07")
-        copy_at(app, CORCHEA_REVERB, "80.73")
-        copy_at(app, EARLY_1, "1.31")
+        app.expect_copy(*VERY_LONG, "2664.07")
+        app.expect_copy(*CORCHEA_REVERB, "80.73")
+        app.expect_copy(*EARLY_1, "1.31")
         app.move(640, 120)
         app.screenshot("120-triplet-reverb")
 
         # Calculate returns to the normal family.
         enter_tempo(app, "55")
-        copy_at(app, VERY_LONG, "17437.55")
-        copy_at(app, WHOLE, "4363.65")
-        copy_at(app, QUARTER, "1090.91")
+        app.expect_copy(*VERY_LONG, "17437.55")
+        app.expect_copy(*WHOLE, "4363.65")
+        app.expect_copy(*QUARTER, "1090.91")
 
         # Out of range: the message, dismissed from the keyboard, then 120.
         before = {w.wid for w in app.windows()}
@@ -94,19 +88,19 @@ def check(args) -> None:
         box = app.wait_for_window(ignore=before)
         app.screenshot("error-message", wid=box.wid)
         app.dismiss_message_box()
-        copy_at(app, WHOLE, "2000")
-        copy_at(app, QUARTER, "500")
+        app.expect_copy(*WHOLE, "2000")
+        app.expect_copy(*QUARTER, "500")
 
         # An empty field falls back to 120 too; a family click on an empty
         # field is refused with a message of its own and changes no value.
         enter_tempo(app, "")
         app.dismiss_message_box()
-        copy_at(app, QUARTER, "500")
+        app.expect_copy(*QUARTER, "500")
         app.focus_field(*harness.TEMPO_FIELD)
         app.key("ctrl+a", "BackSpace")
         app.click(*SELECTOR["dotted"])
         app.dismiss_message_box()
-        copy_at(app, WHOLE, "2000")
+        app.expect_copy(*WHOLE, "2000")
         app.assert_running()
 
 

@@ -34,10 +34,8 @@ NEUTRAL = (640, 120)
 
 def expect_copies(app: harness.App, values: list[str]) -> None:
     for (left, top, width, height), value in zip(RESULTS, values):
-        app.clear_clipboard()
         # The numbers are right-aligned: click on their digits.
-        app.click(left + width - 12, top + height // 2)
-        app.expect_clipboard(value)
+        app.expect_copy(left + width - 12, top + height // 2, value)
 
 
 def colour_in(app: harness.App, box: tuple[int, int, int, int],

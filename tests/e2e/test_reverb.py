@@ -34,12 +34,6 @@ EXPECTED = {
 }
 
 
-def copy_at(app: harness.App, point: tuple[int, int], value: str) -> None:
-    app.clear_clipboard()
-    app.click(*point)
-    app.expect_clipboard(value)
-
-
 def check(args) -> None:
     with harness.Display() as display, harness.App(display, args) as app:
         app.focus_field(*harness.TEMPO_FIELD)
@@ -53,7 +47,7 @@ def check(args) -> None:
                 app.click(*by["Fast II" if mode != "Fast II" else "Half"])
                 app.click(*by[mode])
                 for point, value in values.items():
-                    copy_at(app, point, value)
+                    app.expect_copy(*point, value)
         app.click(*CHECK["Very Slow"])
         app.move(640, 120)
         app.screenshot("reverb-very-slow")
@@ -61,8 +55,8 @@ def check(args) -> None:
         # The dotted family under Half: its room is its eighth note less its 32nd.
         app.click(335, 154)
         app.click(*CHECK["Half"])
-        copy_at(app, SALA_2, "281.25")
-        copy_at(app, SALA_1, "93.75")
+        app.expect_copy(*SALA_2, "281.25")
+        app.expect_copy(*SALA_1, "93.75")
 
 
 if __name__ == "__main__":
