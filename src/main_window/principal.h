@@ -19,8 +19,6 @@ public:
 
     Principal();
 
-    const HandlerTable& handlers() const { return handlers_; }
-
 #define BRIVANE_ACCESSOR(Type, Name) \
     Type& Name() { return control<Type>(QStringLiteral(#Name)); }
     PRINCIPAL_CONTROLS(BRIVANE_ACCESSOR)

@@ -152,7 +152,6 @@ public:
     // What the program writes is shown whole, whatever its length.
     void setText(const QString& text);
     void setUserMaxLength(int characters);
-    int userMaxLength() const { return userMaxLength_; }
     void setTextColour(const QColor& colour);
     QColor textColour() const;
     void setBackgroundColour(const QColor& colour);
