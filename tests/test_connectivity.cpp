@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(server.requestLines.size(), 1);
         QCOMPARE(desktop.messages, QStringList{kHttpError});
         QVERIFY(desktop.modalWindows.isEmpty());
-        QVERIFY2(waited >= 950 && waited < 4000, qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
+        // Never early: a coarse timer may fire 5 % before its time.
+        QVERIFY2(waited >= 1000 && waited < 4000, qPrintable(QStringLiteral("waited %1 ms").arg(waited)));
     }
 
     // Clicks and keys given while the check waits are dropped, not kept for later.

@@ -9,9 +9,8 @@
 #include "app/brivane.h"
 #include "app/globals.h"
 #include "fake_services.h"
-#include "main_window/principal.h"
+#include "web_helper/web_page_window.h"
 #include "windows/addresses.h"
-#include "windows/web_page_window.h"
 
 #include <QtTest>
 
@@ -113,16 +112,15 @@ class TestWebView : public QObject {
     Q_OBJECT
     FakeServices desktop;
     PageServer* server = nullptr;
-    Principal* w = nullptr;
 
     void press(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center()); }
 
-    // Opens "My Site" from the main window and waits for its page.
+    // Opens "My Site" as the helper does and waits for its page.
     MiWeb* openMySite()
     {
-        press(w->Button3());
-        auto* win = static_cast<MiWeb*>(window_registry::findOpen(MiWeb::kClassName));
-        if (!win || !win->Video1().engineView())
+        auto* win = static_cast<MiWeb*>(&openWebPage(WebPage::MiWeb, Rect{100, 50, 660, 800}));
+        win->show();
+        if (!win->Video1().engineView())
             return nullptr;
         QWebEngineView& view = *win->Video1().engineView();
         if (!QTest::qWaitFor([&] { return view.url() == QUrl(server->url("/site")) && !view.page()->isLoading()
@@ -140,8 +138,6 @@ private slots:
 #endif
         server = new PageServer;
         setAddressForTesting(Address::AuthorSiteSecure, server->url(QStringLiteral("/site")));
-        w = &Instance<Principal>();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
     void cleanupTestCase()

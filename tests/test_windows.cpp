@@ -1,7 +1,8 @@
-// The header's links and buttons, the about box, the three web-page windows
-// and the update notice, driven with real mouse and key events. The desktop
-// is the recording fake; the web viewers run without the web engine here
-// (test_webview shows real pages).
+// The header's links and buttons, the about box, the opening of the three
+// web-page windows and the update notice, driven with real mouse and key
+// events. The desktop is the recording fake, so no web-page helper starts
+// here: test_web_pages shows the helper's windows, and the end-to-end tests
+// the real helper.
 
 #include "app/brivane.h"
 #include "app/globals.h"
@@ -10,44 +11,25 @@
 #include "main_window/principal.h"
 #include "windows/about.h"
 #include "windows/opening.h"
+#include "program_test.h"
 #include "windows/update_notice.h"
-#include "windows/web_page_window.h"
+#include "windows/web_pages.h"
 
 #include <QtTest>
 
 #include <QPointer>
-#include <functional>
 
 namespace {
 const QString kAuthorSite = QStringLiteral("http://orvellan.example/");
 const QString kShortCredit = QStringLiteral("Orvellan Audio - Brivane v1.0.1");
 const QString kHttpError = QStringLiteral("Error: La solicitud HTTP no fue exitosa.");
 const QPoint kMainAt(100, 50);
-const char* const kSecondary[] = {"About", "Youtube", "Donate", "MiWeb", "UPDATE"};
-
-// The fake desktop, which also lets a test look at the windows at the moment
-// the browser is asked to open an address.
-class Desktop : public FakeServices {
-public:
-    std::function<void(const QString&)> whileOpeningUrl;
-    void openUrl(const QString& url) override
-    {
-        if (whileOpeningUrl)
-            whileOpeningUrl(url);
-        FakeServices::openUrl(url);
-    }
-};
+const char* const kSecondary[] = {"About", "UPDATE"};
 
 Window& instanceOf(const QString& cls)
 {
     if (cls == QLatin1String("About"))
         return Instance<About>();
-    if (cls == QLatin1String("Youtube"))
-        return Instance<Youtube>();
-    if (cls == QLatin1String("Donate"))
-        return Instance<Donate>();
-    if (cls == QLatin1String("MiWeb"))
-        return Instance<MiWeb>();
     if (cls == QLatin1String("UPDATE"))
         return Instance<UPDATE>();
     qFatal("no window class %s", qPrintable(cls));
@@ -64,7 +46,7 @@ QRect rectIn(QWidget& window, QWidget& w) { return QRect(w.mapTo(&window, QPoint
 
 class TestWindows : public QObject {
     Q_OBJECT
-    Desktop desktop;
+    FakeServices desktop;
     Principal* w = nullptr;
 
     // A click where a user would click, on whatever control lies there.
@@ -124,7 +106,11 @@ private slots:
         desktop.httpStatus = 200;
         desktop.screen = QSize(1440, 875);
         desktop.whileModalShown = nullptr;
-        desktop.whileOpeningUrl = nullptr;
+        desktop.whileHelperRuns = nullptr;
+        desktop.helperOutcome = HelperOutcome();
+        desktop.helperProgram.clear();
+        desktop.helperArguments.clear();
+        desktop.helperOver = nullptr;
     }
 
     void cleanup()
@@ -237,47 +223,91 @@ private slots:
         QCOMPARE(centredOver(r, own), expected);
     }
 
-    void headerButtonsOpenTheirWindowOverTheMainWindow_data()
+    void aboutOpensOverTheMainWindow()
     {
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("About") << "About" << "About Brivane" << QSize(482, 142) << QPoint(189, 379) << "";
-        QTest::newRow("Youtube") << "Youtube" << "Youtube Tutorials" << QSize(660, 800) << kMainAt
-                                 << "https://www.youtube.com/@OrvellanAudio/videos";
-        QTest::newRow("My Site") << "MiWeb" << "Web Site" << QSize(660, 800) << kMainAt
-                                 << "https://orvellan.example/";
-        QTest::newRow("Donate") << "Donate" << "Donate" << QSize(660, 800) << kMainAt
-                                << "https://orvellan.example/donate";
-    }
-    void headerButtonsOpenTheirWindowOverTheMainWindow()
-    {
-        QFETCH(QString, cls);
-        QFETCH(QString, title);
-        QFETCH(QSize, size);
-        QFETCH(QPoint, at);
-        QFETCH(QString, page);
-        press(headerButtonFor(cls));
-
-        QCOMPARE(desktop.modalWindows, QStringList{cls});
-        Window* win = openWindow(cls);
+        press(w->Button1());
+        QCOMPARE(desktop.modalWindows, QStringList{"About"});
+        Window* win = openWindow(QStringLiteral("About"));
         QVERIFY(win);
         QVERIFY(win->isVisible());
-        QCOMPARE(win->windowTitle(), title);
-        QCOMPARE(win->size(), size);
-        QCOMPARE(win->pos(), at);
-        if (!page.isEmpty())
-            QCOMPARE(static_cast<WebPageWindow*>(win)->Video1().requestedUrl(), QUrl(page));
+        QCOMPARE(win->windowTitle(), QStringLiteral("About Brivane"));
+        QCOMPARE(win->size(), QSize(482, 142));
+        QCOMPARE(win->pos(), QPoint(189, 379));
 
         // Its own "Close" closes it, and with it goes its single instance.
-        press(win->control<PushButton>(cls == QLatin1String("About") ? "Button1" : "Button2"));
+        press(win->control<PushButton>("Button1"));
         QVERIFY(win->isClosed());
         QVERIFY(!win->isVisible());
-        QVERIFY(!openWindow(cls));
+        QVERIFY(!openWindow(QStringLiteral("About")));
         QVERIFY(desktop.openedUrls.isEmpty());
         QVERIFY(desktop.messages.isEmpty());
+    }
+
+    // Each web-page window is the helper program beside the calculator, told
+    // its page and the main window's place, and modal over the main window.
+    void headerButtonsStartTheirWebPage_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::newRow("Youtube") << "Youtube";
+        QTest::newRow("My Site") << "MiWeb";
+        QTest::newRow("Donate") << "Donate";
+    }
+    void headerButtonsStartTheirWebPage()
+    {
+        QFETCH(QString, cls);
+        press(headerButtonFor(cls));
+        QCOMPARE(desktop.helperProgram, QCoreApplication::applicationDirPath() + QStringLiteral("/brivane-web"));
+        QCOMPARE(desktop.helperArguments, QStringList({"--page", cls, "--over", "100,50,660,800"}));
+        QCOMPARE(desktop.helperOver, static_cast<QWidget*>(w));
+        QVERIFY(desktop.modalWindows.isEmpty());
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QVERIFY(desktop.messages.isEmpty());
+    }
+
+    // What the calculator does once the helper has ended: open the page in the
+    // browser when asked to (only the page's own address), or say why the
+    // page could not be shown.
+    void webPageHelperOutcomes_data()
+    {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("why");
+        const auto exited = int(HelperOutcome::End::Exited);
+        const QString page = QStringLiteral("https://orvellan.example/donate");
+        const QString notHere = QStringLiteral("This page cannot be shown here: ");
+        QTest::newRow("closed") << exited << 0 << QStringList() << "" << "";
+        QTest::newRow("view in browser") << exited << 0 << QStringList{"browser " + page} << page << "";
+        QTest::newRow("another address") << exited << 0 << QStringList{"browser http://elsewhere.example/"}
+                                         << "" << "";
+        QTest::newRow("a longer address") << exited << 0 << QStringList{"browser " + page + "/x"} << "" << "";
+        QTest::newRow("as root") << exited << 3 << QStringList{"refused root"} << ""
+                                 << notHere + "the web view does not run under the administrator (root) account.";
+        QTest::newRow("cannot start") << int(HelperOutcome::End::FailedToStart) << 0 << QStringList() << ""
+                                      << notHere + "the web view program could not be started.";
+        QTest::newRow("crashed") << int(HelperOutcome::End::Crashed) << 0 << QStringList() << ""
+                                 << notHere + "the web view stopped unexpectedly.";
+        QTest::newRow("engine gave up") << exited << 1 << QStringList() << ""
+                                        << notHere + "the web view stopped unexpectedly.";
+        QTest::newRow("missing library") << exited << 127 << QStringList() << ""
+                                         << notHere + "a library that the web view needs is missing.";
+    }
+    void webPageHelperOutcomes()
+    {
+        QFETCH(int, end);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, said);
+        QFETCH(QString, opened);
+        QFETCH(QString, why);
+        desktop.helperOutcome.end = HelperOutcome::End(end);
+        desktop.helperOutcome.exitCode = exitCode;
+        desktop.helperOutcome.said = said;
+        press(w->Btn_Donate2());
+        QCOMPARE(desktop.openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(desktop.messages, why.isEmpty() ? QStringList() : QStringList{why});
+        // The helper had ended first.
+        QCOMPARE(desktop.calls.first(), QStringLiteral("helper: --page Donate --over 100,50,660,800"));
     }
 
     void openingStepsCentreOnTheScreen_data()
@@ -287,8 +317,6 @@ private slots:
         QTest::addColumn<QPoint>("at");
         QTest::newRow("About 1440 x 875") << "About" << QSize(1440, 875) << QPoint(479, 366);
         QTest::newRow("About wider than the screen") << "About" << QSize(401, 875) << QPoint(-40, 366);
-        QTest::newRow("Donate 1440 x 775") << "Donate" << QSize(1440, 775) << QPoint(390, -12);
-        QTest::newRow("MiWeb 1440 x 775") << "MiWeb" << QSize(1440, 775) << QPoint(390, -12);
     }
     void openingStepsCentreOnTheScreen()
     {
@@ -297,13 +325,6 @@ private slots:
         QFETCH(QPoint, at);
         desktop.screen = screen;
         QCOMPARE(instanceOf(cls).pos(), at);
-    }
-
-    void youtubeOpeningStepLeavesThePlaceAlone()
-    {
-        const QPoint fresh = QWidget().pos();
-        desktop.screen = QSize(1440, 775);
-        QCOMPARE(Instance<Youtube>().pos(), fresh);
     }
 
     // ---- the about box ----------------------------------------------------------------
@@ -423,155 +444,13 @@ private slots:
         press(w->Button1());
         QPointer<About> about = &Instance<About>();
         bool aboutGone = false;
-        QPoint donateAt;
-        desktop.whileModalShown = [&](Window& win) {
-            if (win.objectName() != QLatin1String("Donate"))
-                return;
-            aboutGone = about.isNull() || (about->isClosed() && !about->isVisible());
-            donateAt = win.pos();
-        };
+        desktop.whileHelperRuns = [&] { aboutGone = about.isNull() || (about->isClosed() && !about->isVisible()); };
         press(about->Btn_Donate1());
 
-        QCOMPARE(desktop.modalWindows, QStringList({"About", "Donate"}));
+        QCOMPARE(desktop.modalWindows, QStringList({"About"}));
         QVERIFY(aboutGone);
         QVERIFY(!openWindow(QStringLiteral("About")));
-        // Its opening step centred it on the screen, at 390, 37; the placement
-        // over the main window came after.
-        QCOMPARE(donateAt, kMainAt);
-        QCOMPARE(Instance<Donate>().Video1().requestedUrl(), QUrl(QStringLiteral("https://orvellan.example/donate")));
-    }
-
-    // ---- the web-page windows -------------------------------------------------------
-
-    void webPageWindowLayout_data()
-    {
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QStringList>("creationOrder");
-        QTest::addColumn<QString>("closeTip");
-        QTest::addColumn<QString>("browserTip");
-        QTest::newRow("Youtube") << "Youtube" << QStringList({"Video1", "Button2", "Separator1", "Button4"}) << ""
-                                 << "";
-        QTest::newRow("Donate") << "Donate"
-                                << QStringList({"Video1", "Button2", "Separator1", "Button3", "Canvas1", "Reload1"})
-                                << "" << "";
-        QTest::newRow("MiWeb") << "MiWeb" << QStringList({"Button2", "Separator1", "Button5", "Reload", "Video1"})
-                               << "Close window" << "Open in browser";
-    }
-    void webPageWindowLayout()
-    {
-        QFETCH(QString, cls);
-        QFETCH(QStringList, creationOrder);
-        QFETCH(QString, closeTip);
-        QFETCH(QString, browserTip);
-        press(headerButtonFor(cls));
-        auto& win = static_cast<WebPageWindow&>(*openWindow(cls));
-        QStringList names;
-        for (Control* c : win.controlsInOrder())
-            names << c->name();
-        QCOMPARE(names, creationOrder);
-
-        QCOMPARE(rectIn(win, win.Video1()), QRect(0, 0, 660, 737));
-        QCOMPARE(rectIn(win, win.Separator1()), QRect(0, 736, 660, 20));
-        QCOMPARE(rectIn(win, win.Button2()), QRect(560, 760, 80, 20));
-        QCOMPARE(win.Button2().text(), QStringLiteral("Close"));
-        QCOMPARE(win.Button2().toolTip(), closeTip);
-        auto& browser = win.control<PushButton>(creationOrder.at(creationOrder.indexOf("Separator1") + 1));
-        QCOMPARE(rectIn(win, browser), QRect(429, 760, 119, 20));
-        QCOMPARE(browser.text(), QStringLiteral("View in Browser"));
-        QCOMPARE(browser.toolTip(), browserTip);
-        const QString reloadName = cls == QLatin1String("Donate") ? "Reload1" : "Reload";
-        if (cls == QLatin1String("Youtube")) {
-            QVERIFY(!win.findControl(QStringLiteral("Reload")));
-            QVERIFY(!win.findControl(QStringLiteral("Reload1")));
-        } else {
-            auto& reload = win.control<PushButton>(reloadName);
-            QCOMPARE(rectIn(win, reload), QRect(356, 760, 61, 20));
-            QCOMPARE(reload.text(), QStringLiteral("Reload"));
-            QCOMPARE(reload.toolTip(), QStringLiteral("Reload Website"));
-        }
-        if (cls == QLatin1String("Donate")) {
-            Canvas& canvas = static_cast<Donate&>(win).Canvas1();
-            QCOMPARE(rectIn(win, canvas), QRect(138, 749, 34, 28));
-            QVERIFY(!canvas.isVisible());
-            QCOMPARE(canvas.backdrop(), Pictures::mouse());
-        }
-    }
-
-    void viewInBrowserClosesTheWindowFirst_data()
-    {
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("Youtube") << "Youtube" << "Button4" << "https://www.youtube.com/@OrvellanAudio/videos";
-        QTest::newRow("Donate") << "Donate" << "Button3" << "https://orvellan.example/donate";
-        QTest::newRow("MiWeb") << "MiWeb" << "Button5" << "https://orvellan.example/";
-    }
-    void viewInBrowserClosesTheWindowFirst()
-    {
-        QFETCH(QString, cls);
-        QFETCH(QString, button);
-        QFETCH(QString, page);
-        press(headerButtonFor(cls));
-        auto* win = static_cast<WebPageWindow*>(openWindow(cls));
-        QPointer<Window> guard = win;
-        // The user went on to another page inside the viewer.
-        win->Video1().load(QStringLiteral("http://elsewhere.example/next"));
-        bool closedWhenAsked = false;
-        desktop.whileOpeningUrl = [&](const QString&) {
-            closedWhenAsked = guard.isNull() || (guard->isClosed() && !guard->isVisible());
-        };
-        press(win->control<PushButton>(button));
-        QCOMPARE(desktop.openedUrls, QStringList{page});
-        QVERIFY(closedWhenAsked);
-        QVERIFY(!openWindow(cls));
-    }
-
-    void reloadGoesBackToTheWindowsOwnPage_data()
-    {
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("Donate") << "Donate" << "Reload1" << "https://orvellan.example/donate";
-        QTest::newRow("MiWeb") << "MiWeb" << "Reload" << "https://orvellan.example/";
-    }
-    void reloadGoesBackToTheWindowsOwnPage()
-    {
-        QFETCH(QString, cls);
-        QFETCH(QString, button);
-        QFETCH(QString, page);
-        press(headerButtonFor(cls));
-        auto* win = static_cast<WebPageWindow*>(openWindow(cls));
-        win->Video1().load(QStringLiteral("http://elsewhere.example/next"));
-        press(win->control<PushButton>(button));
-        QCOMPARE(win->Video1().requestedUrl(), QUrl(page));
-        QVERIFY(!win->isClosed());
-        QVERIFY(desktop.openedUrls.isEmpty());
-    }
-
-    void webPageButtonsCursors_data()
-    {
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QString>("button");
-        const std::pair<const char*, const char*> rows[] = {
-            {"Youtube", "Button2"}, {"Youtube", "Button4"}, {"Donate", "Button2"}, {"Donate", "Button3"},
-            {"Donate", "Reload1"},  {"MiWeb", "Button2"},   {"MiWeb", "Button5"},  {"MiWeb", "Reload"}};
-        for (const auto& [cls, button] : rows)
-            QTest::addRow("%s %s", cls, button) << cls << button;
-    }
-    void webPageButtonsCursors()
-    {
-        QFETCH(QString, cls);
-        QFETCH(QString, button);
-        press(headerButtonFor(cls));
-        Window& win = *openWindow(cls);
-        besideTheMainWindow(win);
-        QVERIFY(onScreen(win));
-        PushButton& b = win.control<PushButton>(button);
-        hover(b);
-        QCOMPARE(b.mouseCursor(), Cursor::PointingHand);
-        QTest::mouseMove(&win, QPoint(100, 770));
-        QCOMPARE(b.mouseCursor(), Cursor::Arrow);
-        QVERIFY(!win.isClosed());
+        QCOMPARE(desktop.helperArguments, QStringList({"--page", "Donate", "--over", "100,50,660,800"}));
     }
 
     // Return, Escape and the window manager's close request close none of them.
@@ -580,9 +459,6 @@ private slots:
         QTest::addColumn<QString>("cls");
         QTest::addColumn<QString>("button");
         QTest::newRow("About") << "About" << "Button1";
-        QTest::newRow("Youtube") << "Youtube" << "Button2";
-        QTest::newRow("Donate") << "Donate" << "Button2";
-        QTest::newRow("MiWeb") << "MiWeb" << "Button2";
         QTest::newRow("UPDATE") << "UPDATE" << "Button1";
     }
     void onlyTheirOwnButtonsCloseTheSecondaryWindows()
@@ -671,14 +547,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    VariablesGlobales::Initialise();
-    Brivane app(argc, argv);
-    app.setVersionData(Brivane::programVersion());
-    WebViewer::setEngineEnabled(false);
-    TestWindows test;
-    return QTest::qExec(&test, argc, argv);
-}
+BRIVANE_TEST_MAIN(TestWindows)
 
 #include "test_windows.moc"

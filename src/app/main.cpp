@@ -6,10 +6,7 @@
 int main(int argc, char** argv)
 {
     VariablesGlobales::Initialise();
-    // High-resolution displays are always supported in Qt 6. The web-page
-    // windows need shared GL contexts, which must be asked for before the
-    // application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // High-resolution displays are always supported in Qt 6.
 
     // The program takes no arguments, and none reaches the platform either.
     (void)argc;

@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/helper_channel.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QLabel>
@@ -18,13 +20,21 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <functional>
+
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
-// Swallows the user's clicks, keys and wheel turns while a request is waited
+// Swallows the user's clicks, keys and wheel turns while something is waited
 // for, so none of them takes effect later either; everything else, painting
-// among it, goes on.
+// among it, goes on. `onPress` hears of each swallowed click.
 class InputBlocker : public QObject {
 public:
-    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit InputBlocker(std::function<void()> onPress = {}) : onPress_(std::move(onPress))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
@@ -32,9 +42,13 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            if (onPress_)
+                onPress_();
+            return true;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
+        case QEvent::Enter:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
@@ -50,6 +64,9 @@ protected:
             return false;
         }
     }
+
+private:
+    std::function<void()> onPress_;
 };
 
 // The tooltip stands 20 points below the pointer, just where the next label
@@ -166,6 +183,8 @@ int QtDesktopServices::httpGet(const QString& url, int timeoutSeconds)
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early or late.
+    limit.setTimerType(Qt::PreciseTimer);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(timeoutSeconds * 1000);
@@ -208,4 +227,52 @@ void QtDesktopServices::showModal(Window& window)
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (guard && !guard->isClosed())
         loop.exec();
+}
+
+HelperOutcome QtDesktopServices::runModalHelper(const QString& program, const QStringList& arguments, QWidget& over)
+{
+    HelperOutcome outcome;
+    QProcess helper;
+    helper.setProgram(program);
+    QStringList args = arguments;
+    // A window manager then keeps the helper's window in front of ours.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        args << QString::fromLatin1(helper_channel::kTransientFor) << QString::number(over.window()->winId());
+    helper.setArguments(args);
+    // The helper reports on its standard output and reads ours on its input;
+    // what it logs goes to our log.
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // However this program ends, even killed, its helper ends with it.
+    helper.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+
+    QEventLoop loop;
+    auto readLines = [&] {
+        while (helper.canReadLine()) {
+            const QByteArray line = helper.readLine(helper_channel::kMaxLine).trimmed();
+            if (outcome.said.size() < helper_channel::kMaxLines)
+                outcome.said << QString::fromUtf8(line);
+        }
+    };
+    QObject::connect(&helper, &QProcess::readyReadStandardOutput, &loop, readLines);
+    QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
+
+    helper.start();
+    if (!helper.waitForStarted(-1)) {
+        outcome.end = HelperOutcome::End::FailedToStart;
+        return outcome;
+    }
+    {
+        // A click on one of our windows brings the helper's window back to the front.
+        InputBlocker blocker([&] { helper.write(helper_channel::kRaise); });
+        if (helper.state() != QProcess::NotRunning)
+            loop.exec();
+    }
+    readLines();
+    // A last line without its line end still counts.
+    const QByteArray rest = helper.readAll().trimmed();
+    if (!rest.isEmpty() && outcome.said.size() < helper_channel::kMaxLines)
+        outcome.said << QString::fromUtf8(rest.left(helper_channel::kMaxLine));
+    outcome.end = helper.exitStatus() == QProcess::CrashExit ? HelperOutcome::End::Crashed : HelperOutcome::End::Exited;
+    outcome.exitCode = helper.exitCode();
+    return outcome;
 }

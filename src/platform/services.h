@@ -6,12 +6,27 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class QLabel;
+class QWidget;
 
 class Window;
+
+// How a helper program that showed a window of its own came to its end.
+struct HelperOutcome {
+    enum class End {
+        Exited,         // it ended by itself, with exitCode
+        FailedToStart,  // it could not be started at all
+        Crashed,        // a signal ended it
+    };
+    End end = End::Exited;
+    int exitCode = 0;
+    // What it said on its channel, line by line, in order.
+    QStringList said;
+};
 
 class DesktopServices {
 public:
@@ -35,6 +50,9 @@ public:
     virtual QSize availableScreenSize() = 0;
     // Shows the window modally; returns once it is closed.
     virtual void showModal(Window& window) = 0;
+    // Runs a helper program that shows a window of its own, modal over
+    // `over`: this program's windows take no input until the helper ends.
+    virtual HelperOutcome runModalHelper(const QString& program, const QStringList& arguments, QWidget& over) = 0;
 };
 
 DesktopServices& services();
@@ -56,6 +74,7 @@ public:
     int httpGet(const QString& url, int timeoutSeconds) override;
     QSize availableScreenSize() override;
     void showModal(Window& window) override;
+    HelperOutcome runModalHelper(const QString& program, const QStringList& arguments, QWidget& over) override;
 
 private:
     // Qt's own tooltip moves away from the point it is given and stays put

@@ -141,6 +141,13 @@ QPoint centredOnScreen(const QSize& available, const QSize& own)
     return {half(available.width() - own.width()), half(available.height() - own.height())};
 }
 
+QPoint centredOver(const Rect& over, const QSize& own)
+{
+    const double left = double(over.Width) * 0.5 + double(over.Left) - double(own.width()) * 0.5;
+    const double top = double(over.Height) * 0.5 + double(over.Top) - double(own.height()) * 0.5;
+    return {int(std::trunc(left)), int(std::trunc(top))};
+}
+
 // ---- window registry ----------------------------------------------------------------
 
 namespace {

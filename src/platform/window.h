@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 class ControlHost {
@@ -127,6 +128,18 @@ private:
 // area: half the free room, truncated toward zero, not clamped, and without the
 // screen's own offset.
 QPoint centredOnScreen(const QSize& available, const QSize& own);
+
+// A window's place and size, kept while another window is being built.
+struct Rect {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+};
+
+// Centred over `over`: its width x 0.5 + its left - own width x 0.5 in
+// doubles, truncated toward zero and not kept on the screen; top likewise.
+QPoint centredOver(const Rect& over, const QSize& own);
 
 namespace window_registry {
 Window* findOpen(const char* className);

@@ -6,7 +6,7 @@
 #include "windows/addresses.h"
 #include "windows/credits.h"
 #include "windows/opening.h"
-#include "windows/web_page_window.h"
+#include "windows/web_pages.h"
 
 namespace {
 // Creation order: the invisible rectangle first, so that every control it
@@ -66,7 +66,7 @@ About::About()
     h.pressed(QStringLiteral("Btn_Donate1_Pressed"), [](PushButton&) {
         // The box is gone before the donation window is built.
         Instance<About>().closeWindow();
-        showOverMainWindow<Donate>();
+        showWebPageOverMainWindow(WebPage::Donate);
     });
     h.mouseMove(QStringLiteral("Btn_Donate1_MouseMove"), pointingHand);
 }

@@ -7,7 +7,7 @@
 #include "windows/credits.h"
 #include "windows/opening.h"
 #include "windows/update_notice.h"
-#include "windows/web_page_window.h"
+#include "windows/web_pages.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +22,17 @@ void checkConnectivity()
         services().messageBox(QStringLiteral("Error: La solicitud HTTP no fue exitosa."));
 }
 } // namespace
+
+Rect mainWindowRect()
+{
+    Principal& principal = Instance<Principal>();
+    Rect main;
+    main.Width = principal.width();
+    main.Height = principal.height();
+    main.Left = principal.x();
+    main.Top = principal.y();
+    return main;
+}
 
 void defineWindowHandlers(Principal&, HandlerTable& h)
 {
@@ -43,9 +54,9 @@ void defineWindowHandlers(Principal&, HandlerTable& h)
     h.mouseDown(QStringLiteral("Label24_MouseDown"), openAuthorSite);
 
     h.pressed(QStringLiteral("Button1_Pressed"), [](PushButton&) { showOverMainWindow<About>(); });
-    h.pressed(QStringLiteral("Button2_Pressed"), [](PushButton&) { showOverMainWindow<Youtube>(); });
-    h.pressed(QStringLiteral("Button3_Pressed"), [](PushButton&) { showOverMainWindow<MiWeb>(); });
-    h.pressed(QStringLiteral("Btn_Donate2_Pressed"), [](PushButton&) { showOverMainWindow<Donate>(); });
+    h.pressed(QStringLiteral("Button2_Pressed"), [](PushButton&) { showWebPageOverMainWindow(WebPage::Youtube); });
+    h.pressed(QStringLiteral("Button3_Pressed"), [](PushButton&) { showWebPageOverMainWindow(WebPage::MiWeb); });
+    h.pressed(QStringLiteral("Btn_Donate2_Pressed"), [](PushButton&) { showWebPageOverMainWindow(WebPage::Donate); });
     h.pressed(QStringLiteral("Salir_Pressed"), [](PushButton&) { QCoreApplication::exit(0); });
 
     h.pressed(QStringLiteral("Button6_Pressed"), [](PushButton&) { checkConnectivity(); });

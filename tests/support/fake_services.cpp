@@ -54,3 +54,14 @@ void FakeServices::showModal(Window& window)
     if (whileModalShown)
         whileModalShown(window);
 }
+
+HelperOutcome FakeServices::runModalHelper(const QString& program, const QStringList& arguments, QWidget& over)
+{
+    helperProgram = program;
+    helperArguments = arguments;
+    helperOver = &over;
+    calls << QStringLiteral("helper: ") + arguments.join(QLatin1Char(' '));
+    if (whileHelperRuns)
+        whileHelperRuns();
+    return helperOutcome;
+}

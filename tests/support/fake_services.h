@@ -25,6 +25,7 @@ public:
     int httpGet(const QString& url, int timeoutSeconds) override;
     QSize availableScreenSize() override { return screen; }
     void showModal(Window& window) override;
+    HelperOutcome runModalHelper(const QString& program, const QStringList& arguments, QWidget& over) override;
 
     // Every call in order, as "kind: detail", for tests of what came first.
     QStringList calls;
@@ -38,6 +39,9 @@ public:
     QStringList httpRequests;
     int httpTimeoutSeconds = 0;
     QStringList modalWindows;  // their class names' windowTitle or objectName
+    QString helperProgram;     // the last helper started, and its arguments
+    QStringList helperArguments;
+    QWidget* helperOver = nullptr;
 
     QPoint pointer{0, 0};
     QSize screen{1440, 875};
@@ -45,4 +49,7 @@ public:
     // Runs while the message box "is open", to look at the window then.
     std::function<void(const QString&)> whileMessageShown;
     std::function<void(Window&)> whileModalShown;
+    // How a helper run ends; by default it ends by itself, having said nothing.
+    HelperOutcome helperOutcome;
+    std::function<void()> whileHelperRuns;
 };

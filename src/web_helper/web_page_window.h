@@ -2,17 +2,18 @@
 // The three windows that each show one fixed web page in an embedded viewer:
 // the maker's video list (Youtube), the donation page (Donate) and the maker's
 // site (MiWeb). One window template; the three differ only in their data.
+// They live in the web-page helper, the only program that loads the engine.
 
 #include "platform/control_table.h"
 #include "platform/window.h"
-#include "windows/addresses.h"
-#include "windows/web_viewer.h"
+#include "web_helper/web_viewer.h"
+#include "windows/web_pages.h"
 
 #include <cstddef>
 
 struct WebPageData {
     const char* title;
-    Address address;              // loaded, reloaded and handed to the browser
+    WebPage page;                 // its address is loaded, reloaded and handed to the browser
     const ControlRow* rows;       // every control but the viewer, in creation order
     std::size_t rowCount;
     bool viewerFirst;             // the viewer is created before the rows, else after them
@@ -31,7 +32,7 @@ public:
     Separator& Separator1() { return control<Separator>(QStringLiteral("Separator1")); }
 
     // The window's own page.
-    QString pageAddress() const { return address(data_.address); }
+    QString pageAddress() const { return address(webPageAddress(data_.page)); }
 
 protected:
     explicit WebPageWindow(const WebPageData& data);
@@ -69,3 +70,7 @@ public:
     PushButton& Button5() { return control<PushButton>(QStringLiteral("Button5")); }
     PushButton& Reload() { return control<PushButton>(QStringLiteral("Reload")); }
 };
+
+// Takes the page's single window (building it, and running its opening step,
+// when none is open) and places it centred over the window at `over`.
+WebPageWindow& openWebPage(WebPage page, const Rect& over);

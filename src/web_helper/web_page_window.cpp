@@ -1,4 +1,4 @@
-#include "windows/web_page_window.h"
+#include "web_helper/web_page_window.h"
 
 #include "app/pictures.h"
 #include "platform/services.h"
@@ -43,11 +43,11 @@ const ControlRow kMiWebRows[] = {
      .text = "Reload", .tooltip = "Reload Website", .events = kButtonEvents},
 };
 
-const WebPageData kYoutube = {"Youtube Tutorials", Address::VideoChannel, kYoutubeRows,
+const WebPageData kYoutube = {"Youtube Tutorials", WebPage::Youtube, kYoutubeRows,
                               std::size(kYoutubeRows), true, "Button4", nullptr, false};
-const WebPageData kDonate = {"Donate", Address::DonationPage, kDonateRows,
+const WebPageData kDonate = {"Donate", WebPage::Donate, kDonateRows,
                              std::size(kDonateRows), true, "Button3", "Reload1", true};
-const WebPageData kMiWeb = {"Web Site", Address::AuthorSiteSecure, kMiWebRows,
+const WebPageData kMiWeb = {"Web Site", WebPage::MiWeb, kMiWebRows,
                             std::size(kMiWebRows), false, "Button5", "Reload", true};
 } // namespace
 
@@ -121,4 +121,17 @@ void WebPageWindow::Event_Opening()
     if (data_.centreOnScreen)
         move(centredOnScreen(services().availableScreenSize(), size()));
     Video1().load(pageAddress());
+}
+
+WebPageWindow& openWebPage(WebPage page, const Rect& over)
+{
+    WebPageWindow* window = nullptr;
+    switch (page) {
+    case WebPage::Youtube: window = &Instance<Youtube>(); break;
+    case WebPage::Donate: window = &Instance<Donate>(); break;
+    case WebPage::MiWeb: window = &Instance<MiWeb>(); break;
+    }
+    // Whatever place its opening step chose, the window's size is known now.
+    window->move(centredOver(over, window->size()));
+    return *window;
 }

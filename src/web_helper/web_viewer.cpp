@@ -1,4 +1,4 @@
-#include "windows/web_viewer.h"
+#include "web_helper/web_viewer.h"
 
 #include <QResizeEvent>
 #include <QWebEngineDownloadRequest>

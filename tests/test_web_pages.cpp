@@ -1,0 +1,302 @@
+// The three web-page windows as their helper program builds them, driven with
+// real mouse and key events: layout, placement, "Reload", "View in Browser",
+// cursors and the ways they close. The viewers run without the web engine
+// here (test_webview shows real pages), and the desktop is the recording
+// fake, which hears the browser requests the helper passes on.
+
+#include "app/pictures.h"
+#include "fake_services.h"
+#include "program_test.h"
+#include "web_helper/web_page_window.h"
+
+#include <QtTest>
+
+#include <QPointer>
+#include <functional>
+
+namespace {
+// The main window, 660 x 800 at 100, 50.
+const Rect kMain{100, 50, 660, 800};
+const QPoint kMainAt(100, 50);
+
+// The fake desktop, which also lets a test look at the windows at the moment
+// the browser is asked to open an address.
+class Desktop : public FakeServices {
+public:
+    std::function<void(const QString&)> whileOpeningUrl;
+    void openUrl(const QString& url) override
+    {
+        if (whileOpeningUrl)
+            whileOpeningUrl(url);
+        FakeServices::openUrl(url);
+    }
+};
+
+WebPage pageOf(const QString& cls)
+{
+    WebPage page = WebPage::Youtube;
+    if (!webPageNamed(cls, page))
+        qFatal("no web page %s", qPrintable(cls));
+    return page;
+}
+
+Window* openWindow(const QString& cls) { return window_registry::findOpen(qPrintable(cls)); }
+void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+QPoint centreOf(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
+QRect rectIn(QWidget& window, QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
+} // namespace
+
+class TestWebPages : public QObject {
+    Q_OBJECT
+    Desktop desktop;
+
+    void press(QWidget& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, centreOf(button)); }
+    // What the helper does: the window over the main window, shown.
+    WebPageWindow& open(const QString& cls)
+    {
+        WebPageWindow& win = openWebPage(pageOf(cls), kMain);
+        win.show();
+        return win;
+    }
+    bool onScreen(QWidget& window)
+    {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+
+private slots:
+    void init()
+    {
+        desktop.openedUrls.clear();
+        desktop.screen = QSize(1440, 875);
+        desktop.whileOpeningUrl = nullptr;
+    }
+
+    void cleanup()
+    {
+        for (const char* cls : {"Youtube", "Donate", "MiWeb"})
+            if (Window* win = openWindow(QString::fromLatin1(cls)))
+                win->closeWindow();
+        deleteClosedWindows();
+    }
+
+    void eachWindowOpensOverTheMainWindowWithItsPage_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Youtube") << "Youtube" << "Youtube Tutorials" << "https://www.youtube.com/@OrvellanAudio/videos";
+        QTest::newRow("MiWeb") << "MiWeb" << "Web Site" << "https://orvellan.example/";
+        QTest::newRow("Donate") << "Donate" << "Donate" << "https://orvellan.example/donate";
+    }
+    void eachWindowOpensOverTheMainWindowWithItsPage()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, title);
+        QFETCH(QString, page);
+        WebPageWindow& win = open(cls);
+        QCOMPARE(openWindow(cls), &win);
+        QCOMPARE(win.windowTitle(), title);
+        QCOMPARE(win.size(), QSize(660, 800));
+        QCOMPARE(win.pos(), kMainAt);
+        QCOMPARE(win.Video1().requestedUrl(), QUrl(page));
+
+        // Its own "Close" closes it, and with it goes its single instance.
+        press(win.Button2());
+        QVERIFY(win.isClosed());
+        QVERIFY(!win.isVisible());
+        QVERIFY(!openWindow(cls));
+        QVERIFY(desktop.openedUrls.isEmpty());
+    }
+
+    void openingStepsCentreOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("Donate 1440 x 775") << "Donate" << QSize(1440, 775) << QPoint(390, -12);
+        QTest::newRow("MiWeb 1440 x 775") << "MiWeb" << QSize(1440, 775) << QPoint(390, -12);
+    }
+    void openingStepsCentreOnTheScreen()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, at);
+        desktop.screen = screen;
+        WebPageWindow* win = cls == QLatin1String("Donate") ? static_cast<WebPageWindow*>(&Instance<Donate>())
+                                                            : &Instance<MiWeb>();
+        QCOMPARE(win->pos(), at);
+    }
+
+    void youtubeOpeningStepLeavesThePlaceAlone()
+    {
+        const QPoint fresh = QWidget().pos();
+        desktop.screen = QSize(1440, 775);
+        QCOMPARE(Instance<Youtube>().pos(), fresh);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QStringList>("creationOrder");
+        QTest::addColumn<QString>("closeTip");
+        QTest::addColumn<QString>("browserTip");
+        QTest::newRow("Youtube") << "Youtube" << QStringList({"Video1", "Button2", "Separator1", "Button4"}) << ""
+                                 << "";
+        QTest::newRow("Donate") << "Donate"
+                                << QStringList({"Video1", "Button2", "Separator1", "Button3", "Canvas1", "Reload1"})
+                                << "" << "";
+        QTest::newRow("MiWeb") << "MiWeb" << QStringList({"Button2", "Separator1", "Button5", "Reload", "Video1"})
+                               << "Close window" << "Open in browser";
+    }
+    void layout()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QStringList, creationOrder);
+        QFETCH(QString, closeTip);
+        QFETCH(QString, browserTip);
+        WebPageWindow& win = open(cls);
+        QStringList names;
+        for (Control* c : win.controlsInOrder())
+            names << c->name();
+        QCOMPARE(names, creationOrder);
+
+        QCOMPARE(rectIn(win, win.Video1()), QRect(0, 0, 660, 737));
+        QCOMPARE(rectIn(win, win.Separator1()), QRect(0, 736, 660, 20));
+        QCOMPARE(rectIn(win, win.Button2()), QRect(560, 760, 80, 20));
+        QCOMPARE(win.Button2().text(), QStringLiteral("Close"));
+        QCOMPARE(win.Button2().toolTip(), closeTip);
+        auto& browser = win.control<PushButton>(creationOrder.at(creationOrder.indexOf("Separator1") + 1));
+        QCOMPARE(rectIn(win, browser), QRect(429, 760, 119, 20));
+        QCOMPARE(browser.text(), QStringLiteral("View in Browser"));
+        QCOMPARE(browser.toolTip(), browserTip);
+        const QString reloadName = cls == QLatin1String("Donate") ? "Reload1" : "Reload";
+        if (cls == QLatin1String("Youtube")) {
+            QVERIFY(!win.findControl(QStringLiteral("Reload")));
+            QVERIFY(!win.findControl(QStringLiteral("Reload1")));
+        } else {
+            auto& reload = win.control<PushButton>(reloadName);
+            QCOMPARE(rectIn(win, reload), QRect(356, 760, 61, 20));
+            QCOMPARE(reload.text(), QStringLiteral("Reload"));
+            QCOMPARE(reload.toolTip(), QStringLiteral("Reload Website"));
+        }
+        if (cls == QLatin1String("Donate")) {
+            Canvas& canvas = static_cast<Donate&>(win).Canvas1();
+            QCOMPARE(rectIn(win, canvas), QRect(138, 749, 34, 28));
+            QVERIFY(!canvas.isVisible());
+            QCOMPARE(canvas.backdrop(), Pictures::mouse());
+        }
+    }
+
+    void viewInBrowserClosesTheWindowFirst_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Youtube") << "Youtube" << "Button4" << "https://www.youtube.com/@OrvellanAudio/videos";
+        QTest::newRow("Donate") << "Donate" << "Button3" << "https://orvellan.example/donate";
+        QTest::newRow("MiWeb") << "MiWeb" << "Button5" << "https://orvellan.example/";
+    }
+    void viewInBrowserClosesTheWindowFirst()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        WebPageWindow* win = &open(cls);
+        QPointer<Window> guard = win;
+        // The user went on to another page inside the viewer.
+        win->Video1().load(QStringLiteral("http://elsewhere.example/next"));
+        bool closedWhenAsked = false;
+        desktop.whileOpeningUrl = [&](const QString&) {
+            closedWhenAsked = guard.isNull() || (guard->isClosed() && !guard->isVisible());
+        };
+        press(win->control<PushButton>(button));
+        QCOMPARE(desktop.openedUrls, QStringList{page});
+        QVERIFY(closedWhenAsked);
+        QVERIFY(!openWindow(cls));
+    }
+
+    void reloadGoesBackToTheWindowsOwnPage_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Donate") << "Donate" << "Reload1" << "https://orvellan.example/donate";
+        QTest::newRow("MiWeb") << "MiWeb" << "Reload" << "https://orvellan.example/";
+    }
+    void reloadGoesBackToTheWindowsOwnPage()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        WebPageWindow& win = open(cls);
+        win.Video1().load(QStringLiteral("http://elsewhere.example/next"));
+        press(win.control<PushButton>(button));
+        QCOMPARE(win.Video1().requestedUrl(), QUrl(page));
+        QVERIFY(!win.isClosed());
+        QVERIFY(desktop.openedUrls.isEmpty());
+    }
+
+    void buttonCursors_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("button");
+        const std::pair<const char*, const char*> rows[] = {
+            {"Youtube", "Button2"}, {"Youtube", "Button4"}, {"Donate", "Button2"}, {"Donate", "Button3"},
+            {"Donate", "Reload1"},  {"MiWeb", "Button2"},   {"MiWeb", "Button5"},  {"MiWeb", "Reload"}};
+        for (const auto& [cls, button] : rows)
+            QTest::addRow("%s %s", cls, button) << cls << button;
+    }
+    void buttonCursors()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, button);
+        WebPageWindow& win = open(cls);
+        QVERIFY(onScreen(win));
+        PushButton& b = win.control<PushButton>(button);
+        QTest::mouseMove(&b, centreOf(b));
+        QCOMPARE(b.mouseCursor(), Cursor::PointingHand);
+        QTest::mouseMove(&win, QPoint(100, 770));
+        QCOMPARE(b.mouseCursor(), Cursor::Arrow);
+        QVERIFY(!win.isClosed());
+    }
+
+    // Return, Escape and the window manager's close request close none of them.
+    void onlyTheirOwnButtonsCloseThem_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::newRow("Youtube") << "Youtube";
+        QTest::newRow("Donate") << "Donate";
+        QTest::newRow("MiWeb") << "MiWeb";
+    }
+    void onlyTheirOwnButtonsCloseThem()
+    {
+        QFETCH(QString, cls);
+        WebPageWindow& win = open(cls);
+        QVERIFY(onScreen(win));
+        QVERIFY(!(win.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                       | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(win.minimumSize(), win.maximumSize());
+
+        PushButton& close = win.Button2();
+        close.setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&close, key);
+        QVERIFY(!win.close());
+        QVERIFY(!win.isClosed());
+        QVERIFY(win.isVisible());
+        QCOMPARE(openWindow(cls), &win);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    VariablesGlobales::Initialise();
+    Brivane app(argc, argv);
+    app.setVersionData(Brivane::programVersion());
+    WebViewer::setEngineEnabled(false);
+    TestWebPages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_web_pages.moc"
