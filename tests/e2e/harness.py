@@ -34,7 +34,7 @@ What there is:
     .visible_toplevels() .focused_window() .focus(wid) .close()
 
   App(display, args, log_name=None, title="Brivane", size=(660, 800),
-      extra_args=(), extra_env=None, timeout=None)
+      extra_args=(), extra_env=None, unset_env=(), timeout=None)
     .wid .origin .proc .log_path   .geometry() .running() .assert_running()
     input:      click(x, y, button=1) move(x, y) focus_field(x, y)
                 type_text(text, delay_ms=8) key(*names)
@@ -504,6 +504,7 @@ class App:
                  size: tuple[int, int] = MAIN_SIZE,
                  extra_args: Iterable[str] = (),
                  extra_env: dict[str, str] | None = None,
+                 unset_env: Iterable[str] = (),
                  timeout: float | None = None) -> None:
         if isinstance(args, argparse.Namespace):
             binary, out = args.binary, args.out
@@ -533,6 +534,8 @@ class App:
             env["QTWEBENGINE_DISABLE_SANDBOX"] = \
                 os.environ["QTWEBENGINE_DISABLE_SANDBOX"]
         env.update(extra_env or {})
+        for name in unset_env:
+            env.pop(name, None)
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen(
                 [str(binary), *extra_args], env=env, cwd=self._runtime_dir,
