@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using Loader = PicturePtr (*)();
@@ -76,19 +78,81 @@ private slots:
         QCOMPARE(pictureOpenCount(name), opened);
     }
 
-    void missingOrBrokenFilesGiveNoPicture()
+    // A drawing is read in full only when first drawn; its size comes from
+    // its root element, as a renderer would give it. A file that does not
+    // begin like a drawing of some size gives no picture.
+    void aPictureTakesItsSizeFromItsRootElement_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("size");  // empty: no picture
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+        QTest::newRow("width and height") << head + "width=\"120\" height=\"31\"/>" << QSize(120, 31);
+        QTest::newRow("in px") << head + "width=\"16px\" height=\"17px\"/>" << QSize(16, 17);
+        QTest::newRow("view box only") << head + "viewBox=\"0 0 660 800\"/>" << QSize(660, 800);
+        QTest::newRow("size before view box") << head + "width=\"75\" height=\"75\" viewBox=\"0 0 10 10\"/>"
+                                              << QSize(75, 75);
+        QTest::newRow("no size") << head + "/>" << QSize();
+        QTest::newRow("zero width") << head + "width=\"0\" height=\"31\"/>" << QSize();
+        QTest::newRow("not a drawing") << QByteArray("this is not a drawing") << QSize();
+        QTest::newRow("another document") << QByteArray("<?xml version=\"1.0\"?><html width=\"3\" height=\"3\"/>")
+                                          << QSize();
+        QTest::newRow("empty file") << QByteArray() << QSize();
+    }
+    void aPictureTakesItsSizeFromItsRootElement()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        setPictureFolder(dir.path());
+        QFile file(dir.filePath(QStringLiteral("Drawing.svg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        PicturePtr picture = openPicture(QStringLiteral("Drawing"));
+        setPictureFolder(QString());
+        if (size.isEmpty()) {
+            QVERIFY(!picture);
+        } else {
+            QVERIFY(picture);
+            QCOMPARE(picture->size(), size);
+        }
+    }
+
+    void missingFilesGiveNoPicture()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         setPictureFolder(dir.path());
         QVERIFY(!openPicture(QStringLiteral("Nowhere")));
-
-        QFile broken(dir.filePath(QStringLiteral("Broken.svg")));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("this is not a drawing");
-        broken.close();
-        QVERIFY(!openPicture(QStringLiteral("Broken")));
         setPictureFolder(QString());
+    }
+
+    // Drawn straight where it is asked: a red square stretched over the target.
+    void aPictureDrawsOverItsTarget()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        setPictureFolder(dir.path());
+        QFile file(dir.filePath(QStringLiteral("Square.svg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                   "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#FF0000\"/></svg>");
+        file.close();
+        PicturePtr square = openPicture(QStringLiteral("Square"));
+        setPictureFolder(QString());
+        QVERIFY(square);
+
+        QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        square->paint(painter, QRect(10, 20, 20, 10));
+        painter.end();
+        QCOMPARE(image.pixelColor(9, 25), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(10, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(29, 29), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(30, 25), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(15, 30), QColor(Qt::white));
     }
 };
 

@@ -103,8 +103,9 @@ private slots:
         OFFmenu& b = OFFmenu::Instance();
         QCOMPARE(&a, &b);
         Principal& main = Instance<Principal>();
-        QCOMPARE(main.menuBarWidget(), static_cast<QMenuBar*>(&a));
+        QCOMPARE(main.menuBarWidget(), static_cast<MenuBar*>(&a));
         QVERIFY(a.actions().isEmpty());
+        QVERIFY(a.findChildren<QWidget*>().isEmpty());
         QCOMPARE(a.height(), 0);
     }
 

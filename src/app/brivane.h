@@ -1,8 +1,9 @@
 #pragma once
 // The application object and the empty menu bar of the main window.
 
+#include "platform/window.h"
+
 #include <QApplication>
-#include <QMenuBar>
 #include <QString>
 
 class Brivane : public QApplication {
@@ -30,7 +31,7 @@ private:
 };
 
 // The menu bar with no menus; one for the whole run.
-class OFFmenu : public QMenuBar {
+class OFFmenu : public MenuBar {
 public:
     OFFmenu();
     static OFFmenu& Instance();

@@ -55,19 +55,21 @@ QColor rgb(std::int64_t value)
     return colour;
 }
 
-Control* create(const ControlRow& row)
+// Made right inside its container: moving a widget there later costs a
+// reparent, with its style, font and palette worked out twice.
+Control* create(const ControlRow& row, QWidget* container)
 {
     switch (row.kind) {
-    case Kind::Label: return new Label;
-    case Kind::Canvas: return new Canvas;
-    case Kind::PushButton: return new PushButton;
-    case Kind::TextField: return new TextField;
-    case Kind::TabPanel: return new TabPanel;
-    case Kind::PagePanel: return new PagePanel;
-    case Kind::Rectangle: return new Rectangle;
-    case Kind::Separator: return new Separator;
-    case Kind::ImageView: return new ImageView;
-    case Kind::ProgressWheel: return new ProgressWheel;
+    case Kind::Label: return new Label(container);
+    case Kind::Canvas: return new Canvas(container);
+    case Kind::PushButton: return new PushButton(container);
+    case Kind::TextField: return new TextField(container);
+    case Kind::TabPanel: return new TabPanel(container);
+    case Kind::PagePanel: return new PagePanel(container);
+    case Kind::Rectangle: return new Rectangle(container);
+    case Kind::Separator: return new Separator(container);
+    case Kind::ImageView: return new ImageView(container);
+    case Kind::ProgressWheel: return new ProgressWheel(container);
     case Kind::Panel: return row.makePanel();
     }
     return nullptr;
@@ -101,12 +103,17 @@ void setValuesInCode(Control& c, const ControlRow& row)
     }
 }
 
-void applyLayout(ControlHost& host, Control& c, const ControlRow& row)
+Control* parentOf(ControlHost& host, const ControlRow& row)
 {
-    QWidget& w = c.widget();
     Control* parent = row.parent ? host.findControl(QString::fromLatin1(row.parent)) : nullptr;
     if (row.parent && !parent)
         qFatal("brivane: parent %s of %s is not built yet", row.parent, row.name);
+    return parent;
+}
+
+void applyLayout(ControlHost& host, Control& c, Control* parent, const ControlRow& row)
+{
+    QWidget& w = c.widget();
 
     if (auto* tabs = dynamic_cast<TabPanel*>(&c); tabs && row.text)
         tabs->setTabs(QString::fromUtf8(row.text).split(QLatin1Char('|')));
@@ -146,10 +153,11 @@ void applyLayout(ControlHost& host, Control& c, const ControlRow& row)
 
 Control& buildControl(ControlHost& host, const ControlRow& row, const HandlerTable& handlers)
 {
-    Control* c = create(row);
+    Control* parent = parentOf(host, row);
+    Control* c = create(row, &host.containerFor(parent, row.page));
     host.addControl(QString::fromLatin1(row.name), *c);
     setValuesInCode(*c, row);
-    applyLayout(host, *c, row);
+    applyLayout(host, *c, parent, row);
     handlers.bind(*c, row.events);
     return *c;
 }

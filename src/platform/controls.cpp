@@ -285,7 +285,8 @@ void PushButton::setStyle(Style style)
             " border-radius: 9px; }"
             "QPushButton:hover { background: #2493C4; }"
             "QPushButton:pressed { background: #16698E; }"));
-    } else {
+    } else if (!styleSheet().isEmpty()) {
+        // Clearing a style sheet that was never set still costs a restyle.
         setStyleSheet(QString());
     }
 }

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QRectF>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace {
 QString& pictureFolder()
@@ -17,32 +19,56 @@ QHash<QString, int>& openCounts()
     static QHash<QString, int> counts;
     return counts;
 }
+
+// A length of the root element, in user units; 0 when absent or unusable.
+double length(QStringView text)
+{
+    if (text.endsWith(QLatin1String("px")))
+        text.chop(2);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value > 0 ? value : 0;
+}
+
+// The size an SVG document declares on its root element (its width and
+// height, else its view box), as a renderer would report it; empty when the
+// text does not begin like an SVG drawing.
+QSize declaredSize(const QByteArray& drawing)
+{
+    QXmlStreamReader xml(drawing);
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+    }
+    if (xml.hasError() || xml.name() != QLatin1String("svg"))
+        return {};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    QSizeF size(length(attributes.value(QLatin1String("width"))), length(attributes.value(QLatin1String("height"))));
+    const QList<QStringView> box = attributes.value(QLatin1String("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (box.size() == 4) {
+        if (size.width() <= 0)
+            size.setWidth(length(box[2]));
+        if (size.height() <= 0)
+            size.setHeight(length(box[3]));
+    }
+    return size.toSize();
+}
 } // namespace
 
-Picture::Picture(std::unique_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
+Picture::Picture(QByteArray drawing, const QSize& size) : drawing_(std::move(drawing)), size_(size) {}
 Picture::~Picture() = default;
-
-QSize Picture::size() const { return renderer_->defaultSize(); }
 
 void Picture::paint(QPainter& painter, const QRect& target) const
 {
-    // Rendering an SVG on every paint is slow for the large backdrops, so the
-    // last rendering is kept for as long as the size and scale stay the same.
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize pixels = (QSizeF(target.size()) * dpr).toSize();
-    if (pixels.isEmpty())
+    if (target.isEmpty())
         return;
-    if (cache_.size() != pixels || !qFuzzyCompare(cache_.devicePixelRatio(), dpr)) {
-        QPixmap pixmap(pixels);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        p.end();
-        pixmap.setDevicePixelRatio(dpr);
-        cache_ = pixmap;
-    }
-    painter.drawPixmap(target.topLeft(), cache_);
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(drawing_);
+    // Drawn straight into the window: its backing store already keeps the
+    // pixels, and a repaint only asks for the small region that changed. A
+    // rendering kept aside would double the memory of every backdrop.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&painter, QRectF(target));
+    painter.restore();
 }
 
 PicturePtr openPicture(const QString& name)
@@ -51,12 +77,14 @@ PicturePtr openPicture(const QString& name)
     const QString folder = pictureFolder();
     const QString path = folder.isEmpty() ? QStringLiteral(":/pictures/%1.svg").arg(name)
                                           : QStringLiteral("%1/%2.svg").arg(folder, name);
-    if (!QFile::exists(path))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    if (!renderer->isValid() || renderer->defaultSize().isEmpty())
+    QByteArray drawing = file.readAll();
+    const QSize size = declaredSize(drawing);
+    if (size.isEmpty())
         return nullptr;
-    return std::make_shared<const Picture>(std::move(renderer));
+    return std::make_shared<const Picture>(std::move(drawing), size);
 }
 
 void setPictureFolder(const QString& folder) { pictureFolder() = folder; }

@@ -2,7 +2,8 @@
 // A picture from the application's resources, shared by every control that
 // shows it. Pictures are vector drawings so they stay crisp at any scale.
 
-#include <QPixmap>
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -12,18 +13,22 @@ class QSvgRenderer;
 
 class Picture {
 public:
-    explicit Picture(std::unique_ptr<QSvgRenderer> renderer);
+    // `drawing` is an SVG document of that size.
+    Picture(QByteArray drawing, const QSize& size);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    QSize size() const;
+    QSize size() const { return size_; }
     // Draws the picture stretched over the rectangle.
     void paint(QPainter& painter, const QRect& target) const;
 
 private:
-    std::unique_ptr<QSvgRenderer> renderer_;
-    mutable QPixmap cache_;
+    // Most pictures wait on hidden tabs or for a hover: a drawing is read
+    // in full only when it is first drawn.
+    QByteArray drawing_;
+    QSize size_;
+    mutable std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -30,15 +30,18 @@ void ControlHost::missingControl(const QString& name)
     std::abort();
 }
 
+QWidget& ControlHost::containerFor(Control* parent, int page)
+{
+    if (!parent)
+        return hostWidget();
+    if (auto* paged = dynamic_cast<PagedContainer*>(parent))
+        return paged->pageWidget(page);
+    return parent->widget();
+}
+
 void ControlHost::place(Control& control, Control* parent, int page, const QRect& rect)
 {
-    QWidget* container = &hostWidget();
-    if (parent) {
-        if (auto* paged = dynamic_cast<PagedContainer*>(parent))
-            container = &paged->pageWidget(page);
-        else
-            container = &parent->widget();
-    }
+    QWidget* container = &containerFor(parent, page);
     QWidget& w = control.widget();
     if (w.parentWidget() != container)
         w.setParent(container);
@@ -56,7 +59,9 @@ void EmbeddedPanel::construct()
     CreateControls();
 }
 
-// ---- Window -----------------------------------------------------------------------
+// ---- MenuBar and Window -----------------------------------------------------------
+
+MenuBar::MenuBar(QWidget* parent) : QWidget(parent) {}
 
 Window::Window() : QWidget(nullptr)
 {
@@ -78,7 +83,7 @@ void Window::setBackdrop(PicturePtr picture)
     update();
 }
 
-void Window::setMenuBarWidget(QMenuBar* bar)
+void Window::setMenuBarWidget(MenuBar* bar)
 {
     menuBar_ = bar;
     if (!bar)

@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 
 #include <QHash>
-#include <QMenuBar>
 #include <QRect>
 #include <QWidget>
 
@@ -34,9 +33,11 @@ public:
     }
     const std::vector<Control*>& controlsInOrder() const { return order_; }
 
+    // The widget that holds the controls placed inside `parent` (null: the
+    // host itself) and, for a tab or page panel, on its `page`.
+    QWidget& containerFor(Control* parent, int page);
     // Places a control at coordinates of this host (window coordinates for a
-    // window), inside `parent` (null: the host itself) and, for a tab or page
-    // panel, on its `page`.
+    // window), inside `parent` and on its `page`, as containerFor() says.
     void place(Control& control, Control* parent, int page, const QRect& rect);
 
 private:
@@ -74,6 +75,14 @@ EmbeddedPanel* constructPanel()
     return panel;
 }
 
+// The platform's menu bar. No menu bar of this program ever holds a menu,
+// so it shows nothing and takes no room. It is not a QMenuBar: building one
+// loads every image plugin for an overflow icon that an empty bar never shows.
+class MenuBar : public QWidget {
+public:
+    explicit MenuBar(QWidget* parent = nullptr);
+};
+
 class Window : public QWidget, public ControlHost {
     Q_OBJECT
 public:
@@ -87,8 +96,8 @@ public:
     PicturePtr backdrop() const { return backdrop_; }
     // Kept but never painted: the windows have no background colour of their own.
     void setBackgroundColour(const QColor& colour) { background_ = colour; }
-    void setMenuBarWidget(QMenuBar* bar);
-    QMenuBar* menuBarWidget() const { return menuBar_; }
+    void setMenuBarWidget(MenuBar* bar);
+    MenuBar* menuBarWidget() const { return menuBar_; }
     // The push button that the Return key presses.
     void setDefaultButton(PushButton* button) { defaultButton_ = button; }
     PushButton* defaultButton() const { return defaultButton_; }
@@ -117,7 +126,7 @@ protected:
 private:
     PicturePtr backdrop_;
     QColor background_;
-    QMenuBar* menuBar_ = nullptr;
+    MenuBar* menuBar_ = nullptr;
     PushButton* defaultButton_ = nullptr;
     bool userClosable_ = true;
     bool visibleByLayout_ = false;

@@ -5,6 +5,7 @@
 #include "platform/currency.h"
 #include "platform/picture.h"
 
+#include <QColor>
 #include <QString>
 
 class Principal;
