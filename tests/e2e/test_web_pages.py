@@ -10,16 +10,20 @@ the window, then hands the page's own address to the default browser (here a
 stand-in xdg-open that writes down what it was given).
 
 Failures stay contained: run as root without the test-only sandbox switch,
-"Youtube" shows a message instead and the calculator goes on.  A run with an
-empty HOME and no XDG_* variables leaves HOME empty.  Killing the calculator
-with SIGKILL while a web-page window is open leaves no helper behind.
+"Youtube" shows a message instead and the calculator goes on; so it does when
+the helper dies while its window is open, or when there is no helper to start.
+Started by hand, the helper refuses with one line.  A run with an empty HOME
+and no XDG_* variables leaves HOME empty.  Killing the calculator with SIGKILL
+while a web-page window is open leaves no helper behind.
 
 No page is reachable from here (no network), so each viewer shows its own
 error page; what matters is the window around it.
 """
 
+import argparse
 import os
 import re
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -190,6 +194,44 @@ def check_refused_as_root(args, display: harness.Display) -> None:
         assert app.quit_via_button() == 0
 
 
+def expect_message_and_survive(app: harness.App, screenshot: str) -> None:
+    box = app.wait_for_window(title="Brivane PRO", timeout=30)
+    app.screenshot(screenshot, box.wid)
+    app.dismiss_message_box(title="Brivane PRO")
+    app.expect_copy(*WHOLE_NOTE, "2000")
+
+
+def check_helper_failures(args, display: harness.Display) -> None:
+    # The helper dies while its window is open.
+    with harness.App(display, args, log_name="web-pages-helper-dies") as app:
+        enter_tempo(app, "120")
+        open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials")
+        for pid in helper_pids(app):
+            os.kill(pid, signal.SIGKILL)
+        expect_message_and_survive(app, "web-page-helper-died")
+        assert app.quit_via_button() == 0
+
+    # A calculator with no helper beside it.
+    alone = Path(tempfile.mkdtemp(prefix="brivane-e2e-alone-"))
+    shutil.copy2(args.binary, alone / "brivane")
+    lonely = argparse.Namespace(**{**vars(args), "binary": alone / "brivane"})
+    with harness.App(display, lonely, log_name="web-pages-no-helper") as app:
+        enter_tempo(app, "120")
+        app.click(*MY_SITE_BUTTON)
+        expect_message_and_survive(app, "web-page-no-helper")
+        assert app.quit_via_button() == 0
+    shutil.rmtree(alone, ignore_errors=True)
+
+    # Started by hand, the helper says why it will not run, in one line.
+    by_hand = subprocess.run([str(args.binary.parent / "brivane-web"), "--page", "Youtube",
+                              "--over", "0,0,660,800"], env=display.env, capture_output=True,
+                             text=True, timeout=harness.scaled(None))
+    assert by_hand.returncode != 0, "the helper ran when started by hand"
+    assert len(by_hand.stderr.strip().splitlines()) == 1 and "brivane" in by_hand.stderr, \
+        f"the helper said {by_hand.stderr!r}"
+    assert by_hand.stdout == ""
+
+
 def check_writes_nothing(args, display: harness.Display) -> None:
     home = Path(tempfile.mkdtemp(prefix="brivane-e2e-home-"))
     xdg = [name for name in os.environ if name.startswith("XDG_")] + ["XDG_RUNTIME_DIR"]
@@ -219,6 +261,7 @@ def check(args) -> None:
     with harness.Display() as display:
         check_windows(args, display)
         check_refused_as_root(args, display)
+        check_helper_failures(args, display)
         check_writes_nothing(args, display)
         check_no_orphans(args, display)
 
