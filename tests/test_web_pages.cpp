@@ -7,6 +7,7 @@
 #include "app/pictures.h"
 #include "fake_services.h"
 #include "program_test.h"
+#include "window_checks.h"
 #include "web_helper/web_page_window.h"
 
 #include <QtTest>
@@ -274,18 +275,7 @@ private slots:
         QFETCH(QString, cls);
         WebPageWindow& win = open(cls);
         QVERIFY(onScreen(win));
-        QVERIFY(!(win.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                                       | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(win.minimumSize(), win.maximumSize());
-
-        PushButton& close = win.Button2();
-        close.setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(&close, key);
-        QVERIFY(!win.close());
-        QVERIFY(!win.isClosed());
-        QVERIFY(win.isVisible());
-        QCOMPARE(openWindow(cls), &win);
+        verifyOnlyItsButtonCloses(win, win.Button2());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "windows/about.h"
 #include "windows/opening.h"
 #include "program_test.h"
+#include "window_checks.h"
 #include "windows/update_notice.h"
 #include "windows/web_pages.h"
 
@@ -468,18 +469,7 @@ private slots:
         Window& win = instanceOf(cls);
         desktop.showModal(win);
         QVERIFY(onScreen(win));
-        QVERIFY(!(win.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                                       | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(win.minimumSize(), win.maximumSize());
-
-        PushButton& close = win.control<PushButton>(button);
-        close.setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(&close, key);
-        QVERIFY(!win.close());
-        QVERIFY(!win.isClosed());
-        QVERIFY(win.isVisible());
-        QCOMPARE(openWindow(cls), &win);
+        verifyOnlyItsButtonCloses(win, win.control<PushButton>(button));
     }
 
     // ---- the connectivity check and the update notice -----------------------------
