@@ -55,6 +55,7 @@ EmbeddedPanel::EmbeddedPanel(QWidget* parent) : ControlWidget<QWidget>(parent) {
 
 void EmbeddedPanel::construct()
 {
+    LabelFitBatch batch;
     Layout();
     CreateControls();
 }
@@ -70,9 +71,12 @@ Window::Window() : QWidget(nullptr)
 
 void Window::construct()
 {
-    Layout();
-    CreateControls();
-    Event_Opening();
+    {
+        LabelFitBatch batch;
+        Layout();
+        CreateControls();
+        Event_Opening();
+    }
     if (visibleByLayout_)
         show();
 }

@@ -17,6 +17,12 @@ CORCHEA = (233, 604)
 SALA_2 = (527, 572)
 SALA_1 = (527, 604)
 
+# Pre-delay values of the slow group (63 wide, left-aligned from 369) and the
+# last early reflection (49 wide, right-aligned to 606).
+PRE_DELAY_SLOW = (380, 711)
+PRE_DELAY_VERY_SLOW = (380, 734)
+DL6 = (595, 732)
+
 # Caption labels (fast group left-aligned from 155, slow group right-aligned to 330).
 CAPTION = {"Very Fast": (170, 689), "Fast I": (165, 710), "Fast II": (165, 733),
            "Half": (320, 689), "Slow": (320, 711), "Very Slow": (320, 733)}
@@ -57,6 +63,22 @@ def check(args) -> None:
         app.click(*CHECK["Half"])
         app.expect_copy(*SALA_2, "281.25")
         app.expect_copy(*SALA_1, "93.75")
+
+        # 31 bpm gives the longest numbers in the narrowest boxes: the normal
+        # 16th note 483.875 under Slow and as DL6, the dotted eighth 1451.62
+        # under Very Slow. The pictures show them whole for a person to see.
+        app.focus_field(*harness.TEMPO_FIELD)
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("31")
+        app.key("Return")
+        app.expect_copy(*PRE_DELAY_SLOW, "483.875")
+        app.expect_copy(*DL6, "483.875")
+        app.move(640, 120)
+        app.screenshot("reverb-31-calculate")
+        app.click(335, 154)
+        app.expect_copy(*PRE_DELAY_VERY_SLOW, "1451.62")
+        app.move(640, 120)
+        app.screenshot("reverb-31-dotted")
 
 
 if __name__ == "__main__":
