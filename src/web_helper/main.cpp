@@ -29,6 +29,11 @@ bool parseOver(const char* text, Rect& over)
     char end = 0;
     if (std::sscanf(text, "%lld,%lld,%lld,%lld%c", &l, &t, &w, &h, &end) != 4)
         return false;
+    // Far beyond any screen: the placement's arithmetic would leave int.
+    constexpr long long kFar = 1'000'000;
+    for (long long v : {l, t, w, h})
+        if (v < -kFar || v > kFar)
+            return false;
     over = Rect{l, t, w, h};
     return true;
 }
