@@ -41,10 +41,6 @@ WebPage pageOf(const QString& cls)
     return page;
 }
 
-Window* openWindow(const QString& cls) { return window_registry::findOpen(qPrintable(cls)); }
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-QPoint centreOf(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
-QRect rectIn(QWidget& window, QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 } // namespace
 
 class TestWebPages : public QObject {

@@ -35,14 +35,6 @@ Window& instanceOf(const QString& cls)
         return Instance<UPDATE>();
     qFatal("no window class %s", qPrintable(cls));
 }
-
-Window* openWindow(const QString& cls) { return window_registry::findOpen(qPrintable(cls)); }
-
-// Closed windows are deleted later; this lets that happen now.
-void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QPoint centreOf(const QWidget& w) { return QPoint(w.width() / 2, w.height() / 2); }
-QRect rectIn(QWidget& window, QWidget& w) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 } // namespace
 
 class TestWindows : public QObject {
