@@ -273,6 +273,24 @@ private slots:
         QVERIFY(onScreen(win));
         verifyOnlyItsButtonCloses(win, win.Button2());
     }
+
+    // The keyboard starts in the page, so a space or Return typed as the
+    // window appears presses no button; Tab then goes on to "Close".
+    void theKeyboardStartsInThePage()
+    {
+        QFETCH(QString, cls);
+        WebPageWindow& win = open(cls);
+        QVERIFY(onScreen(win));
+        QCOMPARE(QApplication::focusWidget(), &win.Video1());
+        // Typed at the window, as the keyboard does: to whatever has the focus.
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space})
+            QTest::keyClick(win.windowHandle(), key);
+        QVERIFY(!win.isClosed());
+        QVERIFY(desktop.openedUrls.isEmpty());
+        QTest::keyClick(win.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &win.Button2());
+    }
+    void theKeyboardStartsInThePage_data() { onlyTheirOwnButtonsCloseThem_data(); }
 };
 
 int main(int argc, char** argv)

@@ -285,6 +285,10 @@ private slots:
                                         << notHere + "the web view stopped unexpectedly.";
         QTest::newRow("missing library") << exited << 127 << QStringList() << ""
                                          << notHere + "a library that the web view needs is missing.";
+        QTest::newRow("never showed") << int(HelperOutcome::End::NeverShown) << 0 << QStringList() << ""
+                                      << notHere + "the web view stopped answering.";
+        QTest::newRow("stopped answering") << int(HelperOutcome::End::StoppedAnswering) << 0 << QStringList() << ""
+                                           << "The web page stopped answering, so its window was closed.";
     }
     void webPageHelperOutcomes()
     {

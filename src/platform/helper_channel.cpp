@@ -1,89 +1,122 @@
 #include "platform/helper_channel.h"
 
-#include <QFileInfo>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-bool HelperChannel::startedBy(const char* program)
+QList<QByteArray> LineSplitter::add(const char* bytes, qsizetype size)
 {
-    const QFileInfo self(QStringLiteral("/proc/self/exe"));
-    const QFileInfo parent(QStringLiteral("/proc/%1/exe").arg(::getppid()));
-    const QString expected = QFileInfo(self.symLinkTarget()).absolutePath() + QLatin1Char('/')
-                             + QString::fromLatin1(program);
-    return !parent.symLinkTarget().isEmpty() && parent.symLinkTarget() == QFileInfo(expected).canonicalFilePath();
+    QList<QByteArray> lines;
+    const char* at = bytes;
+    const char* const end = bytes + size;
+    while (at < end) {
+        const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        const char* stop = lineEnd ? lineEnd : end;
+        if (!overlong_) {
+            const qsizetype take = std::min<qsizetype>(helper_channel::kMaxLine - pending_.size(), stop - at);
+            pending_.append(at, take);
+            overlong_ = take < stop - at;
+        }
+        if (!lineEnd)
+            break;
+        lines << pending_;
+        pending_.clear();
+        overlong_ = false;
+        at = lineEnd + 1;
+    }
+    return lines;
 }
 
-HelperChannel::HelperChannel()
+bool sayOn(int descriptor, const QByteArray& line)
 {
-    // The channel moves to descriptors of its own, which no process the
-    // helper starts inherits; standard input becomes empty and standard
-    // output joins the error output, so nothing else can speak on it.
-    in_ = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
-    out_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (empty >= 0) {
-        ::dup2(empty, STDIN_FILENO);
-        ::close(empty);
+    QByteArray bytes = line.left(helper_channel::kMaxLine);
+    bytes.append('\n');
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t sent = ::send(descriptor, data, size_t(left), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        data += sent;
+        left -= sent;
     }
-    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    return true;
+}
 
-    if (in_ >= 0) {
-        notifier_ = new QSocketNotifier(in_, QSocketNotifier::Read, this);
-        connect(notifier_, &QSocketNotifier::activated, this, &HelperChannel::readInput);
+int HelperChannel::inherited(int argc, char** argv)
+{
+    if (argc < 3 || std::strcmp(argv[1], helper_channel::kChannel) != 0)
+        return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(argv[2], &end, 10);
+    // The standard streams are never the channel.
+    if (errno != 0 || end == argv[2] || *end != '\0' || number <= STDERR_FILENO || number > 1'000'000)
+        return -1;
+    const int fd = int(number);
+
+    int type = 0;
+    socklen_t length = sizeof type;
+    if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM)
+        return -1;
+    // The other end must be the parent's own: a socket handed down by anyone
+    // else, or left over from a parent that has gone, does not count.
+    ucred peer{};
+    length = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || length != sizeof peer)
+        return -1;
+    if (peer.pid != ::getppid() || peer.uid != ::geteuid())
+        return -1;
+    // No process the helper starts inherits it.
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    return fd;
+}
+
+HelperChannel::HelperChannel(int descriptor) : fd_(descriptor)
+{
+    if (fd_ < 0) {
+        gone_ = true;
+        return;
     }
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &HelperChannel::readInput);
 }
 
 HelperChannel::~HelperChannel()
 {
     delete notifier_;
-    if (in_ >= 0)
-        ::close(in_);
-    if (out_ >= 0)
-        ::close(out_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void HelperChannel::say(const QString& line)
 {
-    if (out_ < 0)
-        return;
-    QByteArray bytes = line.toUtf8().left(helper_channel::kMaxLine - 1);
-    bytes.append('\n');
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(out_, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;  // nobody listens any more
-        data += written;
-        left -= written;
-    }
+    if (fd_ >= 0)
+        sayOn(fd_, line.toUtf8());
 }
 
 void HelperChannel::readInput()
 {
     char buffer[256];
-    const ssize_t got = ::read(in_, buffer, sizeof buffer);
-    if (got < 0 && (errno == EINTR || errno == EAGAIN))
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
         return;
     if (got <= 0) {
         notifier_->setEnabled(false);
+        gone_ = true;
         emit callerGone();
         return;
     }
-    pending_.append(buffer, got);
-    qsizetype end;
-    while ((end = pending_.indexOf('\n')) >= 0) {
-        const QByteArray line = pending_.left(end + 1);
-        pending_.remove(0, end + 1);
+    for (const QByteArray& line : lines_.add(buffer, got))
         if (line == helper_channel::kRaise)
             emit raiseRequested();
-    }
-    // A caller that never ends its line is not heard.
-    if (pending_.size() > helper_channel::kMaxLine)
-        pending_.clear();
 }

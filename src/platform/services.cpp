@@ -1,5 +1,5 @@
 #include "platform/services.h"
-#include "platform/helper_channel.h"
+#include "platform/input_blocker.h"
 #include "platform/window.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <QLabel>
@@ -20,55 +19,9 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include <functional>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace {
-// Swallows the user's clicks, keys and wheel turns while something is waited
-// for, so none of them takes effect later either; everything else, painting
-// among it, goes on. `onPress` hears of each swallowed click.
-class InputBlocker : public QObject {
-public:
-    explicit InputBlocker(std::function<void()> onPress = {}) : onPress_(std::move(onPress))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (onPress_)
-                onPress_();
-            return true;
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Enter:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    std::function<void()> onPress_;
-};
-
 // The tooltip stands 20 points below the pointer, just where the next label
 // may be clicked. Not every X server lets a click pass through a window that
 // asks for it, so a click that lands on the tooltip hides it and goes on to
@@ -231,48 +184,5 @@ void QtDesktopServices::showModal(Window& window)
 
 HelperOutcome QtDesktopServices::runModalHelper(const QString& program, const QStringList& arguments, QWidget& over)
 {
-    HelperOutcome outcome;
-    QProcess helper;
-    helper.setProgram(program);
-    QStringList args = arguments;
-    // A window manager then keeps the helper's window in front of ours.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        args << QString::fromLatin1(helper_channel::kTransientFor) << QString::number(over.window()->winId());
-    helper.setArguments(args);
-    // The helper reports on its standard output and reads ours on its input;
-    // what it logs goes to our log.
-    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // However this program ends, even killed, its helper ends with it.
-    helper.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-
-    QEventLoop loop;
-    auto readLines = [&] {
-        while (helper.canReadLine()) {
-            const QByteArray line = helper.readLine(helper_channel::kMaxLine).trimmed();
-            if (outcome.said.size() < helper_channel::kMaxLines)
-                outcome.said << QString::fromUtf8(line);
-        }
-    };
-    QObject::connect(&helper, &QProcess::readyReadStandardOutput, &loop, readLines);
-    QObject::connect(&helper, &QProcess::finished, &loop, &QEventLoop::quit);
-
-    helper.start();
-    if (!helper.waitForStarted(-1)) {
-        outcome.end = HelperOutcome::End::FailedToStart;
-        return outcome;
-    }
-    {
-        // A click on one of our windows brings the helper's window back to the front.
-        InputBlocker blocker([&] { helper.write(helper_channel::kRaise); });
-        if (helper.state() != QProcess::NotRunning)
-            loop.exec();
-    }
-    readLines();
-    // A last line without its line end still counts.
-    const QByteArray rest = helper.readAll().trimmed();
-    if (!rest.isEmpty() && outcome.said.size() < helper_channel::kMaxLines)
-        outcome.said << QString::fromUtf8(rest.left(helper_channel::kMaxLine));
-    outcome.end = helper.exitStatus() == QProcess::CrashExit ? HelperOutcome::End::Crashed : HelperOutcome::End::Exited;
-    outcome.exitCode = helper.exitCode();
-    return outcome;
+    return runHelperModally(program, arguments, over);
 }

@@ -3,6 +3,8 @@
 // install a recording fake, so no test opens a real dialog or browser or
 // reaches the network.
 
+#include "platform/helper_process.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -14,19 +16,6 @@ class QLabel;
 class QWidget;
 
 class Window;
-
-// How a helper program that showed a window of its own came to its end.
-struct HelperOutcome {
-    enum class End {
-        Exited,         // it ended by itself, with exitCode
-        FailedToStart,  // it could not be started at all
-        Crashed,        // a signal ended it
-    };
-    End end = End::Exited;
-    int exitCode = 0;
-    // What it said on its channel, line by line, in order.
-    QStringList said;
-};
 
 class DesktopServices {
 public:
@@ -51,7 +40,7 @@ public:
     // Shows the window modally; returns once it is closed.
     virtual void showModal(Window& window) = 0;
     // Runs a helper program that shows a window of its own, modal over
-    // `over`: this program's windows take no input until the helper ends.
+    // `over`, as runHelperModally() tells.
     virtual HelperOutcome runModalHelper(const QString& program, const QStringList& arguments, QWidget& over) = 0;
 };
 

@@ -1,7 +1,7 @@
 // The web-page helper: shows one of the calculator's three web-page windows,
 // exactly over the calculator's main window, until the user closes it. The
-// calculator starts it for each window it opens; started any other way, it
-// refuses.
+// calculator starts it for each window it opens, handing it the channel they
+// talk on; started any other way, it refuses.
 
 #include "platform/helper_channel.h"
 #include "platform/services.h"
@@ -38,10 +38,11 @@ bool parseOver(const char* text, Rect& over)
     return true;
 }
 
+// The arguments after the channel's.
 bool parse(int argc, char** argv, Request& request)
 {
     bool havePage = false, haveOver = false;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 3; i + 1 < argc; i += 2) {
         const char* value = argv[i + 1];
         if (std::strcmp(argv[i], web_helper::kPage) == 0)
             havePage = webPageNamed(QString::fromUtf8(value), request.page);
@@ -55,6 +56,19 @@ bool parse(int argc, char** argv, Request& request)
     return havePage && haveOver && argc % 2 == 1;
 }
 
+// Every GL driver that may load keeps its shader cache on disk unless told
+// not to, and finds its folder through the password file, not HOME; the
+// engine's own GPU process keeps one too. The program writes no files.
+void keepShaderCachesOffDisk()
+{
+    qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    qputenv("__GL_SHADER_DISK_CACHE", "0");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu-shader-disk-cache"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu-shader-disk-cache").trimmed());
+    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+}
+
 // Chromium will not start as the administrator with its sandbox on, and it
 // then ends the whole process; only the test scripts ever turn it off.
 bool engineRefusesToRun()
@@ -64,6 +78,32 @@ bool engineRefusesToRun()
     return !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")
            && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
+
+// Tells the calculator once the window is on the screen, which is when it
+// stops waiting for it to show.
+class ShownReporter : public QObject {
+public:
+    ShownReporter(QWidget& window, HelperChannel& channel) : channel_(channel)
+    {
+        window.winId();
+        window_ = window.windowHandle();
+        window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            channel_.say(QString::fromLatin1(helper_channel::kShown));
+        }
+        return false;
+    }
+
+private:
+    HelperChannel& channel_;
+    QWindow* window_ = nullptr;
+};
 
 // The calculator hands the page to the browser, once it has made sure that
 // the address is the page's own.
@@ -82,7 +122,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (!HelperChannel::startedBy("brivane")) {
+    // Before anything else: without the calculator's channel there is
+    // nobody to show the window for.
+    const int channelFd = HelperChannel::inherited(argc, argv);
+    if (channelFd < 0) {
         std::fprintf(stderr, "brivane-web: this is a part of Brivane PRO and opens only from it: start brivane.\n");
         return 2;
     }
@@ -92,13 +135,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // The engine needs the shared contexts before the application exists;
-    // the program writes no files, the shader cache among them.
+    // Both before any GL library loads, which the application object does.
+    keepShaderCachesOffDisk();
+    // The engine needs the shared contexts before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    HelperChannel channel;
+    HelperChannel channel(channelFd);
     if (engineRefusesToRun()) {
         channel.say(QString::fromLatin1(web_helper::kRefusedAsRoot));
         return 3;
@@ -118,18 +161,26 @@ int main(int argc, char** argv)
         }
     }
     window.setWindowModality(Qt::ApplicationModal);
-    QObject::connect(&window, &Window::closed, &app, &QCoreApplication::quit);
-    QObject::connect(&channel, &HelperChannel::raiseRequested, &window, [&window] {
+    // The window refuses a user's close, and quit() asks every window to
+    // close first: the helper's own ends use exit().
+    QObject::connect(&window, &Window::closed, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&channel, &HelperChannel::raiseRequested, &window, [&window, &channel] {
         window.raise();
         window.activateWindow();
+        channel.say(QString::fromLatin1(helper_channel::kRaised));
     });
-    QObject::connect(&channel, &HelperChannel::callerGone, &app, &QCoreApplication::quit);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    QObject::connect(&channel, &HelperChannel::callerGone, &app, [] { QCoreApplication::exit(0); });
+    ShownReporter shown(window, channel);
 
     QPointer<WebPageWindow> open = &window;
-    const int status = app.exec();
+    int status = 0;
+    // The calculator may have gone while the window was being built.
+    if (!channel.callerIsGone()) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+        status = app.exec();
+    }
     // The viewer, and its page, go before the application does.
     if (open)
         open->closeWindow();

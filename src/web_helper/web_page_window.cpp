@@ -106,6 +106,9 @@ void WebPageWindow::CreateControls()
     setTabOrder(&Button2(), browser);
     if (reload)
         setTabOrder(browser, reload);
+    // The keyboard starts in the page: a key typed as the window appears
+    // goes there, and presses no button.
+    Video1().setFocus();
 }
 
 void WebPageWindow::buildViewer()

@@ -4,6 +4,7 @@
 
 #include "platform/services.h"
 #include "platform/window.h"
+#include "windows/web_pages.h"
 
 // The main window's width, height, left and top, read in that order.
 Rect mainWindowRect();
@@ -20,3 +21,7 @@ void showOverMainWindow()
     window.move(centredOver(main, window.size()));
     services().showModal(window);
 }
+
+// Opens the page's window exactly over the main window and waits, modally,
+// until it has closed; says in a message box why when it cannot be shown.
+void showWebPageOverMainWindow(WebPage page);

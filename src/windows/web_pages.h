@@ -5,7 +5,8 @@
 // The web engine never loads into the calculator: linked in, it alone would
 // make every start several times slower and heavier, and where it cannot run
 // it takes its whole process down. Each window is shown by a helper program
-// of its own, started when the window opens and gone when it closes.
+// of its own, started when the window opens and gone when it closes. This
+// unit is what the two programs share, and it knows no window.
 
 #include "windows/addresses.h"
 
@@ -33,7 +34,3 @@ constexpr const char* kBrowser = "browser";
 // start, and would take the helper down with it.
 constexpr const char* kRefusedAsRoot = "refused root";
 } // namespace web_helper
-
-// Opens the page's window exactly over the main window and waits, modally,
-// until it has closed; says in a message box why when it cannot be shown.
-void showWebPageOverMainWindow(WebPage page);

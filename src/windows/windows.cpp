@@ -7,7 +7,6 @@
 #include "windows/credits.h"
 #include "windows/opening.h"
 #include "windows/update_notice.h"
-#include "windows/web_pages.h"
 
 #include <QCoreApplication>
 
@@ -22,17 +21,6 @@ void checkConnectivity()
         services().messageBox(QStringLiteral("Error: La solicitud HTTP no fue exitosa."));
 }
 } // namespace
-
-Rect mainWindowRect()
-{
-    Principal& principal = Instance<Principal>();
-    Rect main;
-    main.Width = principal.width();
-    main.Height = principal.height();
-    main.Left = principal.x();
-    main.Top = principal.y();
-    return main;
-}
 
 void defineWindowHandlers(Principal&, HandlerTable& h)
 {
