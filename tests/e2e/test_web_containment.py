@@ -1,0 +1,373 @@
+"""The web-page helper is kept in its place.
+
+* A helper that stops answering never locks the calculator: stopped before
+  its window shows, or after, it is ended with everything it started within
+  seconds, a message says that the page stopped answering, and the calculator
+  copies and quits again.
+* A page launches nothing: a mailto: link, a link of a made-up scheme and a
+  file: link do nothing (a logging xdg-open stands first in PATH), while an
+  https link to another site still opens in the window.  The page is served
+  from a loopback proxy that the engine is pointed at.
+* The end of its channel alone ends the helper, also when it came before the
+  window showed.  Here the calculator's part is played by this script, which
+  stays alive and only closes its end.
+* Text dragged from another program onto the tempo field while a page is
+  open changes nothing; dropped there with no page open, it does.
+* A space or Return typed as each window opens leaves it open.
+"""
+
+import os
+import signal
+import socket
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+import harness
+from test_web_pages import (CLOSE, DONATE_BUTTON, MY_SITE, MY_SITE_BUTTON, PAGES,
+                            WHOLE_NOTE, YOUTUBE_BUTTON, alive, click_in, close_page,
+                            descendants, enter_tempo, helper_pids, open_page)
+
+MESSAGE_TITLE = "Brivane PRO"
+# The calculator ends a helper 10 s after the click at the latest, or 2 s
+# after an unanswered click once its window is up; a little room beyond.
+HUNG_HELPER_ENDED_WITHIN = 15
+DRAG_SOURCE_TITLE = "brivane drag source"
+
+
+def stop_helper(app: harness.App) -> dict[int, str]:
+    """SIGSTOP the helper as soon as there is one; what ran below the
+    calculator then."""
+    pids = harness.wait_until(lambda: helper_pids(app), "a helper to start")
+    for pid in pids:
+        os.kill(pid, signal.SIGSTOP)
+    return descendants(app.proc.pid)
+
+
+def expect_stopped_answering(app: harness.App, below: dict[int, str], screenshot: str) -> None:
+    started = time.monotonic()
+    box = app.wait_for_window(title=MESSAGE_TITLE, timeout=HUNG_HELPER_ENDED_WITHIN)
+    assert time.monotonic() - started < harness.scaled(HUNG_HELPER_ENDED_WITHIN)
+    app.screenshot(screenshot, box.wid)
+    left = [f"{below[p]} ({p})" for p in below if alive(p)]
+    assert not left, f"left running after the helper stopped answering: {left}"
+    app.dismiss_message_box(title=MESSAGE_TITLE)
+    app.expect_copy(*WHOLE_NOTE, "2000")
+
+
+def check_hung_helper(args, display: harness.Display) -> None:
+    with harness.App(display, args, log_name="web-helper-hung") as app:
+        enter_tempo(app, "120")
+        # Stopped before its window shows: no window, and no click is needed.
+        app.click(*YOUTUBE_BUTTON)
+        below = stop_helper(app)
+        expect_stopped_answering(app, below, "web-page-never-shown")
+        assert all(w.title != "Youtube Tutorials" for w in app.windows())
+
+        # Stopped once its window shows: a click on the main window, brought
+        # to the front, finds it not answering.
+        page = open_page(app, DONATE_BUTTON, "Donate")
+        below = stop_helper(app)
+        app.display.run("xdotool", "windowraise", str(app.wid))
+        app.click(*WHOLE_NOTE)
+        expect_stopped_answering(app, below, "web-page-stopped-answering")
+        app.wait_window_gone(page.wid)
+        assert app.quit_via_button() == 0
+
+
+class PageProxy:
+    """An HTTP proxy on the loopback interface that answers every HTTPS
+    site itself, with a certificate of its own, from `pages`: host -> HTML.
+    It writes down each host and path it was asked for."""
+
+    def __init__(self, pages: dict[str, bytes], folder: Path) -> None:
+        self.pages = pages
+        self.asked: list[tuple[str, str]] = []
+        cert, key = folder / "cert.pem", folder / "key.pem"
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                        "-keyout", str(key), "-out", str(cert), "-days", "2",
+                        "-subj", "/CN=brivane-test"], check=True, capture_output=True,
+                       timeout=harness.scaled(None))
+        self.tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        self.tls.load_cert_chain(cert, key)
+        self.server = socket.create_server(("127.0.0.1", 0))
+        self.port = self.server.getsockname()[1]
+        self.closed = False
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self) -> None:
+        while not self.closed:
+            try:
+                conn, _ = self.server.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
+
+    @staticmethod
+    def _head(conn) -> bytes:
+        data = b""
+        while b"\r\n\r\n" not in data and len(data) < 65536:
+            chunk = conn.recv(4096)
+            if not chunk:
+                break
+            data += chunk
+        return data
+
+    def _serve(self, conn: socket.socket) -> None:
+        conn.settimeout(20)
+        try:
+            request = self._head(conn).split(b" ")
+            if len(request) < 2 or request[0] != b"CONNECT":
+                conn.sendall(b"HTTP/1.1 405 Not Allowed\r\nContent-Length: 0\r\n\r\n")
+                return
+            host = request[1].decode(errors="replace").rsplit(":", 1)[0]
+            conn.sendall(b"HTTP/1.1 200 Connection established\r\n\r\n")
+            with self.tls.wrap_socket(conn, server_side=True) as tls:
+                inner = self._head(tls).split(b" ")
+                path = inner[1].decode(errors="replace") if len(inner) > 1 else ""
+                self.asked.append((host, path))
+                body = self.pages.get(host) if path == "/" else None
+                status = b"200 OK" if body is not None else b"404 Not Found"
+                body = body or b""
+                tls.sendall(b"HTTP/1.1 " + status + b"\r\nContent-Type: text/html\r\n"
+                            b"Content-Length: " + str(len(body)).encode()
+                            + b"\r\nConnection: close\r\n\r\n" + body)
+        except (OSError, ssl.SSLError):
+            pass
+        finally:
+            conn.close()
+
+    def close(self) -> None:
+        self.closed = True
+        self.server.close()
+
+
+LINK_BLOCKS = [  # colour of the block, its link; each 150 high, from the top
+    ((0xff, 0x00, 0x00), "mailto:someone@orvellan.example"),
+    ((0x00, 0xff, 0x00), "brivane-test:launch"),
+    ((0x00, 0x00, 0xff), "file:///etc/hostname"),
+    ((0xff, 0xff, 0x00), "https://other.example/"),
+]
+OTHER_SITE_COLOUR = (0xff, 0x00, 0xff)
+
+
+def block_centre(i: int) -> tuple[int, int]:
+    return 330, 150 * i + 75
+
+
+def hex_of(rgb: tuple[int, int, int]) -> str:
+    return "#%02x%02x%02x" % rgb
+
+
+def wait_page_pixel(app: harness.App, page: harness.Window, at: tuple[int, int],
+                    rgb: tuple[int, int, int], what: str) -> None:
+    last = [None]
+
+    def probe() -> bool:
+        last[0] = app.grab(page.wid).pixel(*at)
+        return last[0] == rgb
+    harness.wait_until(probe, lambda: f"{what} (pixel {at} is {last[0]})", timeout=30)
+
+
+def check_links_launch_nothing(args, display: harness.Display) -> None:
+    folder = Path(tempfile.mkdtemp(prefix="brivane-e2e-links-"))
+    launched = folder / "launched"
+    (folder / "xdg-open").write_text(f'#!/bin/sh\nprintf "%s\\n" "$*" >> {launched}\n')
+    (folder / "xdg-open").chmod(0o755)
+    links = "".join(f'<a href="{href}" style="display:block;height:150px;background:{hex_of(rgb)}"></a>'
+                    for rgb, href in LINK_BLOCKS)
+    host = MY_SITE.split("/")[2]
+    proxy = PageProxy({
+        host: f'<html><body style="margin:0">{links}</body></html>'.encode(),
+        "other.example": f'<html><body style="margin:0;background:{hex_of(OTHER_SITE_COLOUR)}">'
+                         f'</body></html>'.encode(),
+    }, folder)
+    flags = f"--proxy-server=http://127.0.0.1:{proxy.port} --ignore-certificate-errors"
+    env = {"PATH": f"{folder}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+           "QTWEBENGINE_CHROMIUM_FLAGS": flags}
+    try:
+        with harness.App(display, args, log_name="web-links", extra_env=env) as app:
+            page = open_page(app, MY_SITE_BUTTON, "Web Site")
+            wait_page_pixel(app, page, block_centre(0), LINK_BLOCKS[0][0], "the page of links to show")
+            app.screenshot("web-page-links", page.wid)
+            for i in range(3):
+                click_in(app, page, *block_centre(i))
+            # The https link still leads on inside the window; it comes after
+            # the others, so by then they have had their effect, if any.
+            click_in(app, page, *block_centre(3))
+            harness.wait_until(lambda: ("other.example", "/") in proxy.asked,
+                               lambda: f"the other site to be asked for (asked: {proxy.asked})")
+            wait_page_pixel(app, page, (330, 300), OTHER_SITE_COLOUR, "the other site to show")
+            assert not launched.exists(), f"the page launched: {launched.read_text()!r}"
+            assert not [name for name in descendants(app.proc.pid).values() if "xdg" in name]
+            close_page(app, page)
+            assert app.quit_via_button() == 0
+        assert not launched.exists(), f"the page launched: {launched.read_text()!r}"
+    finally:
+        proxy.close()
+
+
+def helper_env(display: harness.Display) -> dict[str, str]:
+    env = {k: v for k, v in display.env.items() if not k.startswith("QT_")}
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="brivane-e2e-xdg-")
+    os.chmod(env["XDG_RUNTIME_DIR"], 0o700)
+    return env
+
+
+def check_end_of_input_ends_the_helper(args, display: harness.Display) -> None:
+    helper = str(args.binary.parent / "brivane-web")
+    for close_when in ("shown", "at once"):
+        ours, theirs = socket.socketpair()
+        proc = subprocess.Popen([helper, "--channel", str(theirs.fileno()), "--page", "Youtube",
+                                 "--over", "100,50,660,800"], env=helper_env(display),
+                                pass_fds=[theirs.fileno()], stdin=subprocess.DEVNULL)
+        theirs.close()
+        try:
+            if close_when == "shown":
+                ours.settimeout(harness.scaled(30))
+                said = b""
+                while b"shown\n" not in said:
+                    chunk = ours.recv(512)
+                    assert chunk, f"the helper ended before its window showed (said {said!r})"
+                    said += chunk
+                window = display.visible_toplevels()
+                assert window, "no window on the screen after 'shown'"
+            below = descendants(proc.pid)
+            ours.close()
+            harness.wait_until(lambda: proc.poll() is not None,
+                               f"the helper to end once its channel closed ({close_when})")
+            assert proc.returncode == 0, f"the helper ended with {proc.returncode}"
+            harness.wait_until(lambda: not [p for p in below if alive(p)],
+                               "the helper's engine to end with it")
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+
+
+def drag_source(args, display: harness.Display) -> tuple[subprocess.Popen, harness.Window]:
+    program = args.binary.parent / "tests" / "e2e_drag_source"
+    proc = subprocess.Popen([str(program), "100"], env=helper_env(display),
+                            stdin=subprocess.DEVNULL)
+
+    def probe():
+        for wid in display.visible_toplevels():
+            info = display.window_info(wid)
+            if info and info.title == DRAG_SOURCE_TITLE:
+                return info
+        return None
+    return proc, harness.wait_until(probe, "the drag source's window")
+
+
+def drag_to_tempo_field(app: harness.App, source: harness.Window) -> None:
+    """Press on the source, move in steps onto the tempo field, release."""
+    main = app.geometry()
+    tx, ty = main.x + harness.TEMPO_FIELD[0], main.y + harness.TEMPO_FIELD[1]
+    sx, sy = source.x + source.width // 2, source.y + source.height // 2
+    run = app.display.run
+    run("xdotool", "windowraise", str(source.wid))
+    run("xdotool", "mousemove", "--sync", str(sx), str(sy), "mousedown", "1")
+    steps = 12
+    for i in range(1, steps + 1):
+        run("xdotool", "mousemove", "--sync", str(sx + (tx - sx) * i // steps),
+            str(sy + (ty - sy) * i // steps))
+        time.sleep(0.05)  # the drag's own loop follows the pointer
+    run("xdotool", "mousemove", "--sync", str(tx + 1), str(ty))
+    time.sleep(0.2)
+    run("xdotool", "mouseup", "1")
+
+
+def field_pixels(app: harness.App) -> bytes:
+    x, y = harness.TEMPO_FIELD
+    image = app.grab()
+    return bytes(c for dx in range(-30, 31) for dy in range(-6, 7) for c in image.pixel(x + dx, y + dy))
+
+
+def check_drop_refused_while_a_page_is_open(args, display: harness.Display) -> None:
+    source_proc, source = drag_source(args, display)
+    try:
+        with harness.App(display, args, log_name="web-drop") as app:
+            # With no page open, "100" dropped on the empty field lands there.
+            app.focus_field(*harness.TEMPO_FIELD)
+            app.key("ctrl+a", "BackSpace")
+            before = field_pixels(app)
+            drag_to_tempo_field(app, source)
+            harness.wait_until(lambda: field_pixels(app) != before, "the drop to land in the field")
+            app.focus_field(*harness.TEMPO_FIELD)
+            app.key("Return")
+            app.expect_copy(*WHOLE_NOTE, "2400")  # 4 x 60000 / 100
+
+            # With a page open, the same drop changes nothing.
+            app.focus_field(*harness.TEMPO_FIELD)
+            app.key("ctrl+a", "BackSpace")
+            page = open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials")
+            app.display.run("xdotool", "windowraise", str(app.wid))
+            harness.wait_until(lambda: app.windows()[-1].wid == app.wid, "the main window in front")
+            before = field_pixels(app)
+            drag_to_tempo_field(app, source)
+            app.display.run("xdotool", "windowraise", str(app.wid))
+            # A click, which the helper answers, orders this after the drop.
+            app.click(*WHOLE_NOTE)
+            harness.wait_until(lambda: app.windows()[-1].wid == page.wid, "the page back in front")
+            app.display.run("xdotool", "windowraise", str(app.wid))
+            harness.wait_until(lambda: app.windows()[-1].wid == app.wid, "the main window in front")
+            assert field_pixels(app) == before, "the drop changed the tempo field"
+            app.screenshot("web-page-drop-refused")
+            app.click(*WHOLE_NOTE)
+            harness.wait_until(lambda: app.windows()[-1].wid == page.wid, "the page back in front")
+            click_in(app, page, *CLOSE)
+            app.wait_window_gone(page.wid)
+            # The field is still empty: Calculate says so.
+            app.focus_field(*harness.TEMPO_FIELD)
+            app.key("Return")
+            app.dismiss_message_box(title=MESSAGE_TITLE)
+            app.expect_copy(*WHOLE_NOTE, "2000")
+            assert app.quit_via_button() == 0
+    finally:
+        source_proc.kill()
+        source_proc.wait()
+
+
+def check_keys_as_each_window_opens(args, display: harness.Display) -> None:
+    with harness.App(display, args, log_name="web-keys") as app:
+        for title, button in PAGES:
+            main = app.geometry()
+            app.click(*button)
+            # Typed from the click on: first at the blocked calculator, then
+            # at the window as it appears.
+            page = None
+            deadline = time.monotonic() + harness.scaled(30)
+            while page is None and time.monotonic() < deadline:
+                app.display.run("xdotool", "key", "space", "Return")
+                page = next((w for w in app.windows() if w.title == title), None)
+            assert page is not None, f"{title!r} never showed"
+            for _ in range(5):
+                app.display.run("xdotool", "key", "space", "Return")
+            # It stays: watched for a while after the last key.
+            until = time.monotonic() + 1.5
+            while time.monotonic() < until:
+                info = display.window_info(page.wid)
+                assert info is not None and info.viewable, f"a key closed {title!r}"
+                assert helper_pids(app), f"a key ended the helper of {title!r}"
+                time.sleep(harness.POLL_INTERVAL)
+            assert (page.x, page.y) == (main.x, main.y)
+            close_page(app, page)
+        assert app.quit_via_button() == 0
+
+
+def check(args) -> None:
+    with harness.Display() as display:
+        check_hung_helper(args, display)
+        check_links_launch_nothing(args, display)
+        check_end_of_input_ends_the_helper(args, display)
+        check_keys_as_each_window_opens(args, display)
+        check_drop_refused_while_a_page_is_open(args, display)
+
+
+if __name__ == "__main__":
+    harness.main(check)
