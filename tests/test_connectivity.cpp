@@ -205,11 +205,16 @@ private slots:
         desktop.limitSeconds = 1;
         w->YourTEMPO().setText(QStringLiteral("120"));
         QSignalSpy calculate(&w->Calcular(), &QPushButton::clicked);
-        QTimer::singleShot(200, w, [this] {
+        bool givenWhileWaiting = false;
+        QObject thisTest;  // no input is given once the test has ended
+        QTimer::singleShot(200, &thisTest, [this, &givenWhileWaiting] {
+            givenWhileWaiting = desktop.messages.isEmpty();
             QTest::mouseClick(&w->Calcular(), Qt::LeftButton);
             QTest::keyClick(&w->YourTEMPO(), Qt::Key_9);
         });
         pressConnectivityButton();
+        // Input that came only after the wait would prove nothing.
+        QVERIFY(givenWhileWaiting);
         QCoreApplication::processEvents();
         QCOMPARE(desktop.messages, QStringList{kHttpError});
         QCOMPARE(calculate.count(), 0);

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -447,14 +448,17 @@ void TestNumbers::labelCopy()
 
 void TestNumbers::independentOfLocale()
 {
+    // German writes a decimal comma, in the C library and in Qt alike. The
+    // C half needs de_DE.UTF-8, which ./dev generates.
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QFAIL("the de_DE.UTF-8 locale is missing; ./dev test generates it");
     const QLocale previousDefault;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string previousC = std::setlocale(LC_ALL, nullptr);
-    // Not every machine has the German C locale installed; Qt's default is
-    // exercised either way.
-    const bool haveGermanC = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    if (!haveGermanC)
-        qInfo("de_DE.UTF-8 is not installed; checking the Qt default locale only");
+    // What a locale-bound writer would give: both must differ from ours.
+    char printed[16] = {};
+    std::snprintf(printed, sizeof printed, "%.1f", 62.5);
+    const QString viaQtDefault = QLocale().toString(62.5, 'f', 1);
 
     const QString doubleText = numberToText(62.5);
     const QString currencyText = numberToText(Currency::fromRaw(625000));
@@ -465,6 +469,8 @@ void TestNumbers::independentOfLocale()
     std::setlocale(LC_ALL, previousC.c_str());
     QLocale::setDefault(previousDefault);
 
+    QCOMPARE(QString::fromLatin1(printed), QStringLiteral("62,5"));
+    QCOMPARE(viaQtDefault, QStringLiteral("62,5"));
     QCOMPARE(doubleText, QStringLiteral("62.5"));
     QCOMPARE(currencyText, QStringLiteral("62.5"));
     QCOMPARE(bigText, QStringLiteral("1234567.25"));

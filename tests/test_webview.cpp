@@ -2,9 +2,8 @@
 // serves on the loopback interface: loading, following a link, "Reload",
 // the editing keys, refused downloads and "View in Browser".
 //
-// The web engine cannot run inside the sanitizer builds, so there the test
-// skips itself. As root, Chromium refuses its sandbox; only this test turns
-// it off then, never the program.
+// As root, Chromium refuses its sandbox; only this test turns it off then,
+// never the program.
 
 #include "app/brivane.h"
 #include "app/globals.h"
@@ -133,9 +132,6 @@ class TestWebView : public QObject {
 private slots:
     void initTestCase()
     {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("the web engine does not run in the sanitizer builds");
-#endif
         server = new PageServer;
         setAddressForTesting(Address::AuthorSiteSecure, server->url(QStringLiteral("/site")));
     }
@@ -189,8 +185,13 @@ private slots:
         QVERIFY(win);
         QWebEngineView& view = *win->Video1().engineView();
         QList<QWebEngineDownloadRequest::DownloadState> seen;
-        QObject::connect(view.page()->profile(), &QWebEngineProfile::downloadRequested, this,
-                         [&](QWebEngineDownloadRequest* download) { seen << download->state(); });
+        QPointer<QWebEngineDownloadRequest> request;
+        QObject listening;  // ends the connection with this test
+        QObject::connect(view.page()->profile(), &QWebEngineProfile::downloadRequested, &listening,
+                         [&](QWebEngineDownloadRequest* download) {
+                             seen << download->state();
+                             request = download;
+                         });
         const QString target = view.page()->profile()->downloadPath() + QLatin1Char('/')
                                + QString::fromLatin1(server->downloadName);
         QVERIFY(!QFile::exists(target));
@@ -198,7 +199,11 @@ private slots:
         QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(300, 340));
         QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), kPatience);
         QCOMPARE(seen.first(), QWebEngineDownloadRequest::DownloadCancelled);
-        QTest::qWait(300);
+        // The engine is done with the download once it is finished: an
+        // accepted one finishes only after its file is written in full.
+        QVERIFY(request);
+        QTRY_VERIFY_WITH_TIMEOUT(request && request->isFinished(), kPatience);
+        QCOMPARE(request->state(), QWebEngineDownloadRequest::DownloadCancelled);
         QVERIFY(!QFile::exists(target));
         QCOMPARE(view.url(), QUrl(server->url("/site")));
     }

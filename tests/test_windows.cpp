@@ -504,8 +504,10 @@ private slots:
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->windowTitle(), QStringLiteral("Update Brivane"));
         QCOMPARE(notice->size(), QSize(600, 400));
-        // Shown where it opened, not over the main window.
-        QVERIFY(notice->pos() != QPoint(130, 250));
+        // Where its layout put it, centred on the 1440 x 875 screen that init()
+        // gives: trunc((1440 - 600) x 0.5) = 420, trunc((875 - 400) x 0.5) = 237.
+        // Showing it does not move it over the main window (that would be 130, 250).
+        QCOMPARE(notice->pos(), QPoint(420, 237));
         Label& label = notice->TXTNewVersion();
         QVERIFY(label.isVisible());
         QCOMPARE(label.text(), QStringLiteral("Untitled"));

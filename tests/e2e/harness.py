@@ -4,7 +4,9 @@ Every e2e script is run by CTest as
 
     python3 test_<name>.py --binary <path to brivane> --out <screenshot dir>
 
-and passes when it exits with status 0.  A typical script:
+and passes when it exits with status 0; a script that cannot run its check
+here raises harness.Skip(reason), and exits with SKIP_STATUS (77), which CTest
+reports as skipped.  A typical script:
 
     import harness
 
@@ -24,7 +26,8 @@ and passes when it exits with status 0.  A typical script:
 What there is:
 
   parse_args(argv=None) -> Namespace(binary, out, name)
-  main(check)                      run check(args); exit 0, or 1 with a report
+  main(check)                      run check(args); exit 0, or 1 with a report,
+                                   or SKIP_STATUS when it raised Skip(reason)
   wait_until(probe, what, timeout=None) -> probe's first truthy result
   scaled(timeout), timeout_scale(), tab_centre(n), hex_colour(rgb)
   QUIT_BUTTON, CALCULATE_BUTTON, TEMPO_FIELD   centres, window coordinates
@@ -94,6 +97,7 @@ from typing import Callable, Iterable, Sequence, TypeVar
 T = TypeVar("T")
 
 DEFAULT_TIMEOUT = 10.0
+SKIP_STATUS = 77          # CTest's SKIP_RETURN_CODE for the e2e scripts
 POLL_INTERVAL = 0.02
 MAIN_TITLE = "Brivane"
 MAIN_SIZE = (660, 800)
@@ -933,13 +937,22 @@ class App:
 
 # ------------------------------------------------------------------ main --
 
+class Skip(Exception):
+    """Raised by a check that cannot run here; the message says why."""
+
+
 def main(check: Callable[[argparse.Namespace], None],
          argv: Sequence[str] | None = None) -> None:
-    """Run one test function and exit 0 on success, 1 with a report if not."""
+    """Run one test function and exit 0 on success, 1 with a report if not,
+    SKIP_STATUS if it raised Skip."""
     args = parse_args(argv)
     started = time.monotonic()
     try:
         check(args)
+    except Skip as skip:
+        _cleanup_all()
+        print(f"SKIP {args.name}: {skip}")
+        sys.exit(SKIP_STATUS)
     except Exception as exc:  # noqa: BLE001 - every failure is reported
         print(f"FAIL {args.name}: {exc}", file=sys.stderr)
         if not isinstance(exc, AssertionError):

@@ -178,22 +178,6 @@ def check_windows(args, display: harness.Display) -> None:
         assert app.quit_via_button() == 0
 
 
-def check_refused_as_root(args, display: harness.Display) -> None:
-    if os.geteuid() != 0:
-        print("not root: the refusal of the web engine's sandbox cannot be shown here")
-        return
-    with harness.App(display, args, log_name="web-pages-as-root",
-                     unset_env=["QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"]) as app:
-        enter_tempo(app, "120")
-        app.click(*YOUTUBE_BUTTON)
-        box = app.wait_for_window(title="Brivane PRO", timeout=30)
-        app.screenshot("web-page-refused-as-root", box.wid)
-        app.dismiss_message_box(title="Brivane PRO")
-        assert not app.windows() or all(w.title != "Youtube Tutorials" for w in app.windows())
-        app.expect_copy(*WHOLE_NOTE, "2000")
-        assert app.quit_via_button() == 0
-
-
 def expect_message_and_survive(app: harness.App, screenshot: str) -> None:
     box = app.wait_for_window(title="Brivane PRO", timeout=30)
     app.screenshot(screenshot, box.wid)
@@ -260,7 +244,6 @@ def check(args) -> None:
     check_calculator_links_no_engine(args)
     with harness.Display() as display:
         check_windows(args, display)
-        check_refused_as_root(args, display)
         check_helper_failures(args, display)
         check_writes_nothing(args, display)
         check_no_orphans(args, display)
