@@ -169,7 +169,9 @@ int main(int argc, char** argv)
         window.activateWindow();
         channel.say(QString::fromLatin1(helper_channel::kRaised));
     });
-    QObject::connect(&channel, &HelperChannel::callerGone, &app, [] { QCoreApplication::exit(0); });
+    // Queued, so that an end heard before the event loop runs still ends it.
+    QObject::connect(&channel, &HelperChannel::callerGone, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
     ShownReporter shown(window, channel);
 
     QPointer<WebPageWindow> open = &window;
