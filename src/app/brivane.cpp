@@ -2,7 +2,11 @@
 
 #include <QPointer>
 
-Brivane::Brivane(int& argc, char** argv) : QApplication(argc, argv) {}
+// The face the labels draw numbers in; it is compiled into a static library,
+// whose resources register only when asked to.
+static void registerFonts() { Q_INIT_RESOURCE(fonts); }
+
+Brivane::Brivane(int& argc, char** argv) : QApplication(argc, argv) { registerFonts(); }
 
 void Brivane::setVersionData(const VersionData& data)
 {

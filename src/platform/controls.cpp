@@ -209,14 +209,14 @@ Qt::Alignment toQtAlignment(Align align)
 
 // ---- Label ---------------------------------------------------------------------
 
-// The number face travels in the program's resources (compiled with the
-// pictures), so that every machine draws the numbers alike: registered after
-// the system's fonts, it takes the place of any copy the system has of the
-// same face. It is registered when the first number is shown, from the
-// resource's bytes where they lie uncompressed.
+// The number face travels in the calculator's resources, which its
+// application object registers, so that every machine draws the numbers
+// alike: registered after the system's fonts, it takes the place of any copy
+// the system has of the same face. It is registered when the first number is
+// shown, from the resource's bytes where they lie uncompressed. A program
+// without it (the web-page helper shows no numbers) draws in the wished face.
 static QString registerNumberFace()
 {
-    Q_INIT_RESOURCE(pictures);
     const QString path = QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf");
     const QResource face(path);
     const int id = face.isValid() && face.compressionAlgorithm() == QResource::NoCompression
