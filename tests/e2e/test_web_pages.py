@@ -1,6 +1,7 @@
 """The three web-page windows, shown by the calculator's helper program.
 
-The calculator itself links no web engine.  "Youtube", "My Site" and
+The calculator itself links no web engine, and the helper none of the
+calculator's main window, Calculate, panels or globals.  "Youtube", "My Site" and
 "Donate" (and the about box's "Donate") each start the helper, whose window,
 660 x 800, stands exactly over the main window and belongs to it
 (WM_TRANSIENT_FOR).  While it is open the main window takes no click: a click
@@ -9,8 +10,7 @@ on a result copies nothing and brings the web-page window back to the front.
 the window, then hands the page's own address to the default browser (here a
 stand-in xdg-open that writes down what it was given).
 
-Failures stay contained: run as root without the test-only sandbox switch,
-"Youtube" shows a message instead and the calculator goes on; so it does when
+Failures stay contained: the calculator shows a message and goes on when
 the helper dies while its window is open, or when there is no helper to start.
 Started by hand, the helper refuses with one line.  A run with an empty HOME
 and no XDG_* variables leaves HOME empty.  Killing the calculator with SIGKILL
@@ -42,6 +42,7 @@ WHOLE_NOTE = (277, 220)                    # "2000" at 120 bpm
 PAGES = [("Youtube Tutorials", YOUTUBE_BUTTON), ("Web Site", MY_SITE_BUTTON),
          ("Donate", DONATE_BUTTON)]
 MY_SITE = "https://orvellan.example/"
+CALCULATOR_SYMBOLS = re.compile(r"\b(Principal|Calcular_Pressed|Frequencies|Harmonics|VariablesGlobales)\b")
 QT_MODULES_KEPT_OUT = re.compile(r"libQt6(WebEngine|Quick|Qml|OpenGL)\w*\.so")
 
 
@@ -130,6 +131,14 @@ def check_calculator_links_no_engine(args) -> None:
                                text=True, check=True).stdout
     kept_out = QT_MODULES_KEPT_OUT.findall(libraries)
     assert not kept_out, f"the calculator links {kept_out}"
+
+
+def check_helper_links_no_calculator(args) -> None:
+    symbols = subprocess.run(["nm", "-C", str(args.binary.parent / "brivane-web")],
+                             capture_output=True, text=True, check=True).stdout
+    assert symbols.strip(), "the helper has no symbols to look at"
+    kept_out = sorted(set(CALCULATOR_SYMBOLS.findall(symbols)))
+    assert not kept_out, f"the helper links the calculator's {kept_out}"
 
 
 def check_windows(args, display: harness.Display) -> None:
@@ -242,6 +251,7 @@ def check_no_orphans(args, display: harness.Display) -> None:
 
 def check(args) -> None:
     check_calculator_links_no_engine(args)
+    check_helper_links_no_calculator(args)
     with harness.Display() as display:
         check_windows(args, display)
         check_helper_failures(args, display)
