@@ -80,33 +80,22 @@ int main(int argc, char** argv)
     std::string reference = BENCH_REFERENCE_PATH;
     std::string brivane = BENCH_BRIVANE_PATH;
 
-    for (int i = 1; i < argc; ++i) {
+    const int status = readCommandLine(argc, argv, "bench_idle", usage, reference, brivane, [&](int& i) {
         const std::string arg = argv[i];
-        if (arg == "-t" && i + 1 < argc) {
+        if (arg == "-t" && i + 1 < argc)
             seconds = std::atoi(argv[++i]);
-        } else if (arg == "--settle" && i + 1 < argc) {
+        else if (arg == "--settle" && i + 1 < argc)
             settle = std::atoi(argv[++i]);
-        } else if (arg == "--reference" && i + 1 < argc) {
-            reference = argv[++i];
-        } else if (arg == "-h" || arg == "--help") {
-            usage(stdout);
-            return 0;
-        } else if (!arg.empty() && arg[0] != '-') {
-            brivane = arg;
-        } else {
-            usage(stderr);
-            return 2;
-        }
-    }
+        else
+            return false;
+        return true;
+    });
+    if (status >= 0)
+        return status;
     if (seconds < 1 || settle < 0) {
         usage(stderr);
         return 2;
     }
-    for (const std::string* path : {&reference, &brivane})
-        if (!isExecutable(*path)) {
-            std::fprintf(stderr, "bench_idle: %s is not there; build it first\n", path->c_str());
-            return 2;
-        }
 
     try {
         // Two 660-wide windows: the calculator centres itself, the bare

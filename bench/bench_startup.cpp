@@ -129,33 +129,22 @@ int main(int argc, char** argv)
     std::string reference = BENCH_REFERENCE_PATH;
     std::string brivane = BENCH_BRIVANE_PATH;
 
-    for (int i = 1; i < argc; ++i) {
+    const int status = readCommandLine(argc, argv, "bench_startup", usage, reference, brivane, [&](int& i) {
         const std::string arg = argv[i];
-        if (arg == "-n" && i + 1 < argc) {
+        if (arg == "-n" && i + 1 < argc)
             runs = std::atoi(argv[++i]);
-        } else if (arg == "--reference" && i + 1 < argc) {
-            reference = argv[++i];
-        } else if (arg == "-v") {
+        else if (arg == "-v")
             verbose = true;
-        } else if (arg == "-h" || arg == "--help") {
-            usage(stdout);
-            return 0;
-        } else if (!arg.empty() && arg[0] != '-') {
-            brivane = arg;
-        } else {
-            usage(stderr);
-            return 2;
-        }
-    }
+        else
+            return false;
+        return true;
+    });
+    if (status >= 0)
+        return status;
     if (runs < 1) {
         usage(stderr);
         return 2;
     }
-    for (const std::string* path : {&reference, &brivane})
-        if (!isExecutable(*path)) {
-            std::fprintf(stderr, "bench_startup: %s is not there; build it first\n", path->c_str());
-            return 2;
-        }
 
     try {
         PrivateX x("bench_startup", "1440x900x24");

@@ -57,6 +57,28 @@ void redirectStdio(int outFd)
     dup2(outFd, STDERR_FILENO);
 }
 
+// Starts a child that runs `exec`, its output into `log`. It has a group of
+// its own, so that a Ctrl-C in the terminal reaches only the driver, which
+// then ends it itself, and so that it ends with everything it started; and
+// it gets `deathSignal` should the driver die first.
+template <class Exec>
+pid_t forkInGroup(int log, int deathSignal, const char* program, Exec exec)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw Failure(format("fork: %s", std::strerror(errno)));
+    if (pid == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, deathSignal);
+        redirectStdio(log);
+        exec(); // returns only when the program could not be run
+        std::fprintf(stderr, "cannot run %s: %s\n", program, std::strerror(errno));
+        _exit(127);
+    }
+    setpgid(pid, pid); // either side may get there first
+    return pid;
+}
+
 // With the waited-for process gone, anything it left behind in its group
 // (helper processes) is killed too; as a subreaper we inherit those orphans
 // and can reap them, so no run leaves a process behind for the next one.
@@ -134,22 +156,12 @@ int startXvfb(const char* screen, int log)
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         throw Failure(format("pipe: %s", std::strerror(errno)));
 
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw Failure(format("fork: %s", std::strerror(errno)));
-    if (pid == 0) {
-        // Own group, so a Ctrl-C in the terminal reaches only the driver,
-        // which then shuts the server down itself.
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        redirectStdio(log);
+    const pid_t pid = forkInGroup(log, SIGTERM, "Xvfb", [&] {
         const int fd = dup(pipeFds[1]); // without close-on-exec
         const std::string fdArg = std::to_string(fd);
         execlp("Xvfb", "Xvfb", "-displayfd", fdArg.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0", screen,
                static_cast<char*>(nullptr));
-        std::fprintf(stderr, "cannot run Xvfb: %s\n", std::strerror(errno));
-        _exit(127);
-    }
+    });
     g_xvfb = pid;
     close(pipeFds[1]);
 
@@ -196,7 +208,32 @@ std::string tailOf(int fd, size_t maxBytes)
     return text;
 }
 
-bool isExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+int readCommandLine(int argc, char** argv, const char* who, void (*usage)(FILE*), std::string& reference,
+                    std::string& brivane, const std::function<bool(int& i)>& option)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (option(i))
+            continue;
+        if (arg == "--reference" && i + 1 < argc) {
+            reference = argv[++i];
+        } else if (arg == "-h" || arg == "--help") {
+            usage(stdout);
+            return 0;
+        } else if (!arg.empty() && arg[0] != '-') {
+            brivane = arg;
+        } else {
+            usage(stderr);
+            return 2;
+        }
+    }
+    for (const std::string* path : {&reference, &brivane})
+        if (access(path->c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "%s: %s is not there; build it first\n", who, path->c_str());
+            return 2;
+        }
+    return -1;
+}
 
 void printFailure(const char* who, const std::exception& e)
 {
@@ -255,18 +292,7 @@ PrivateX::Launched PrivateX::launch(const std::string& path, int log)
     std::vector<char*> argv{const_cast<char*>(path.c_str()), nullptr};
 
     const auto at = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw Failure(format("fork: %s", std::strerror(errno)));
-    if (pid == 0) {
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        redirectStdio(log);
-        execve(argv[0], argv.data(), envp_.data());
-        std::fprintf(stderr, "cannot run %s: %s\n", argv[0], std::strerror(errno));
-        _exit(127);
-    }
-    setpgid(pid, pid); // either side may get there first
+    const pid_t pid = forkInGroup(log, SIGKILL, argv[0], [&] { execve(argv[0], argv.data(), envp_.data()); });
     track(pid);
     return {pid, at};
 }

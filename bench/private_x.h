@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,7 +39,12 @@ std::string format(const char* fmt, auto... args)
 int makeLog(const char* name);
 std::string tailOf(int fd, size_t maxBytes = 4000);
 
-bool isExecutable(const std::string& path);
+// A driver's command line: `--reference PATH`, `-h`, the calculator's path,
+// and the driver's own options, which `option` takes from argv[i] (stepping i
+// past a value) and answers whether it knew. Both programs must be built.
+// The exit status to end with at once, or -1 to go on.
+int readCommandLine(int argc, char** argv, const char* who, void (*usage)(FILE*), std::string& reference,
+                    std::string& brivane, const std::function<bool(int& i)>& option);
 // "who: what went wrong", on one line or more, to the standard error.
 void printFailure(const char* who, const std::exception& e);
 
