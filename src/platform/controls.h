@@ -7,8 +7,10 @@
 #include "platform/picture.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -219,16 +221,31 @@ protected:
 };
 
 // The platform's turning busy indicator; it turns for as long as it exists.
+// A turn costs the wheel alone: it keeps the pixels that the controls behind
+// it last drew under it, and while nothing behind has changed they are spared
+// drawing that corner again, pictures and texts and all, every 90 ms.
 class ProgressWheel : public ControlWidget<QWidget> {
 public:
     explicit ProgressWheel(QWidget* parent = nullptr);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void watchWhatLiesBehind();
+    QRect rectInWindow() const;
+
     int step_ = 0;
+    bool turnDue_ = false;
+    // The window's pixels under the wheel, as the controls behind it last
+    // drew them; null until they were seen drawn whole, and once anything
+    // behind is drawn anew.
+    QImage behind_;
+    QRect behindAt_;               // where they were taken, in window coordinates
+    bool behindLeftToUs_ = false;  // the controls behind skipped this paint
+    std::vector<QPointer<QWidget>> watched_;
 };
 
 // Controls placed in a paged container keep the window coordinates they are

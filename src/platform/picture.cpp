@@ -20,6 +20,8 @@ QHash<QString, int>& openCounts()
     return counts;
 }
 
+int renderCount = 0;
+
 // A length of the root element, in user units; 0 when absent or unusable.
 double length(QStringView text)
 {
@@ -62,6 +64,7 @@ void Picture::paint(QPainter& painter, const QRect& target) const
         return;
     if (!renderer_)
         renderer_ = std::make_unique<QSvgRenderer>(drawing_);
+    ++renderCount;
     // Drawn straight into the window: its backing store already keeps the
     // pixels, and a repaint only asks for the small region that changed. A
     // rendering kept aside would double the memory of every backdrop.
@@ -90,3 +93,5 @@ PicturePtr openPicture(const QString& name)
 void setPictureFolder(const QString& folder) { pictureFolder() = folder; }
 
 int pictureOpenCount(const QString& name) { return openCounts().value(name); }
+
+int pictureRenderCount() { return renderCount; }

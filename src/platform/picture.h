@@ -42,3 +42,6 @@ PicturePtr openPicture(const QString& name);
 void setPictureFolder(const QString& folder);
 // How often a picture of that name was opened so far in this process.
 int pictureOpenCount(const QString& name);
+// How often any picture was drawn so far in this process: what tests weigh a
+// repaint by, since drawing one renders its whole document and lays out its texts.
+int pictureRenderCount();
