@@ -47,8 +47,8 @@ What there is:
                 wait_window_gone(wid) expect_no_window()
                 dismiss_message_box(title=None, key="Return")
     pictures:   grab(wid=None) -> Image(.pixel(x, y) .uniform() .save_png())
-                grab_settled() screenshot(name) pixel(x, y)
-                wait_pixel(x, y, rgb)
+                grab_settled() screenshot(name) pixel(x, y, wid=None)
+                wait_pixel(x, y, rgb, timeout=None, wid=None)
     ending:     quit_via_button() wait_exit() terminate() close() log_tail()
 
 Every method with a timeout takes seconds before scaling; None means
@@ -882,17 +882,19 @@ class App:
         image.save_png(path)
         return path
 
-    def pixel(self, x: int, y: int) -> tuple[int, int, int]:
-        """The colour at window coordinates x, y right now."""
-        return self.grab().pixel(x, y)
+    def pixel(self, x: int, y: int, wid: int | None = None) -> tuple[int, int, int]:
+        """The colour at window coordinates x, y of the main window (or of
+        window `wid`) right now."""
+        return self.grab(wid).pixel(x, y)
 
     def wait_pixel(self, x: int, y: int, rgb: tuple[int, int, int],
-                   timeout: float | None = None) -> None:
-        """Poll until the pixel at window coordinates x, y has colour rgb."""
+                   timeout: float | None = None, wid: int | None = None) -> None:
+        """Poll until the pixel at window coordinates x, y of the main window
+        (or of window `wid`) has colour rgb."""
         last = [rgb]
 
         def probe() -> bool:
-            last[0] = self.pixel(x, y)
+            last[0] = self.pixel(x, y, wid)
             return last[0] == rgb
         wait_until(probe, lambda: f"pixel {x},{y} to be {hex_colour(rgb)} "
                                   f"(last seen {hex_colour(last[0])})",

@@ -159,31 +159,17 @@ def block_centre(i: int) -> tuple[int, int]:
     return 330, 150 * i + 75
 
 
-def hex_of(rgb: tuple[int, int, int]) -> str:
-    return "#%02x%02x%02x" % rgb
-
-
-def wait_page_pixel(app: harness.App, page: harness.Window, at: tuple[int, int],
-                    rgb: tuple[int, int, int], what: str) -> None:
-    last = [None]
-
-    def probe() -> bool:
-        last[0] = app.grab(page.wid).pixel(*at)
-        return last[0] == rgb
-    harness.wait_until(probe, lambda: f"{what} (pixel {at} is {last[0]})", timeout=30)
-
-
 def check_links_launch_nothing(args, display: harness.Display) -> None:
     folder = Path(tempfile.mkdtemp(prefix="brivane-e2e-links-"))
     launched = folder / "launched"
     (folder / "xdg-open").write_text(f'#!/bin/sh\nprintf "%s\\n" "$*" >> {launched}\n')
     (folder / "xdg-open").chmod(0o755)
-    links = "".join(f'<a href="{href}" style="display:block;height:150px;background:{hex_of(rgb)}"></a>'
+    links = "".join(f'<a href="{href}" style="display:block;height:150px;background:{harness.hex_colour(rgb)}"></a>'
                     for rgb, href in LINK_BLOCKS)
     host = MY_SITE.split("/")[2]
     proxy = PageProxy({
         host: f'<html><body style="margin:0">{links}</body></html>'.encode(),
-        "other.example": f'<html><body style="margin:0;background:{hex_of(OTHER_SITE_COLOUR)}">'
+        "other.example": f'<html><body style="margin:0;background:{harness.hex_colour(OTHER_SITE_COLOUR)}">'
                          f'</body></html>'.encode(),
     }, folder)
     flags = f"--proxy-server=http://127.0.0.1:{proxy.port} --ignore-certificate-errors"
@@ -192,7 +178,8 @@ def check_links_launch_nothing(args, display: harness.Display) -> None:
     try:
         with harness.App(display, args, log_name="web-links", extra_env=env) as app:
             page = open_page(app, MY_SITE_BUTTON, "Web Site")
-            wait_page_pixel(app, page, block_centre(0), LINK_BLOCKS[0][0], "the page of links to show")
+            # The page of links shows.
+            app.wait_pixel(*block_centre(0), LINK_BLOCKS[0][0], timeout=30, wid=page.wid)
             app.screenshot("web-page-links", page.wid)
             for i in range(3):
                 click_in(app, page, *block_centre(i))
@@ -201,7 +188,8 @@ def check_links_launch_nothing(args, display: harness.Display) -> None:
             click_in(app, page, *block_centre(3))
             harness.wait_until(lambda: ("other.example", "/") in proxy.asked,
                                lambda: f"the other site to be asked for (asked: {proxy.asked})")
-            wait_page_pixel(app, page, (330, 300), OTHER_SITE_COLOUR, "the other site to show")
+            # The other site shows.
+            app.wait_pixel(330, 300, OTHER_SITE_COLOUR, timeout=30, wid=page.wid)
             assert not launched.exists(), f"the page launched: {launched.read_text()!r}"
             assert not [name for name in descendants(app.proc.pid).values() if "xdg" in name]
             close_page(app, page)
