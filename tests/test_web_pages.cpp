@@ -1,19 +1,26 @@
 // The three web-page windows as their helper program builds them, driven with
 // real mouse and key events: layout, placement, "Reload", "View in Browser",
-// cursors and the ways they close. The viewers run without the web engine
-// here (test_webview shows real pages), and the desktop is the recording
-// fake, which hears the browser requests the helper passes on.
+// cursors and the ways they close; and what the helper says of its window to
+// the calculator, whose end of the channel this test holds. The viewers run
+// without the web engine here (test_webview shows real pages), and the
+// desktop is the recording fake.
 
 #include "app/pictures.h"
 #include "fake_services.h"
 #include "program_test.h"
 #include "window_checks.h"
+#include "web_helper/page_session.h"
 #include "web_helper/web_page_window.h"
 
 #include <QtTest>
 
 #include <QPointer>
 #include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // The main window, 660 x 800 at 100, 50.
@@ -31,6 +38,71 @@ public:
             whileOpeningUrl(url);
         FakeServices::openUrl(url);
     }
+};
+
+// The calculator's end of a helper's channel, held by the test; the
+// helper's end is a HelperChannel, as in the helper.
+class CallerEnd {
+public:
+    CallerEnd()
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            qFatal("no socket pair");
+        ours_ = ends[0];
+        ::fcntl(ours_, F_SETFL, ::fcntl(ours_, F_GETFL) | O_NONBLOCK);
+        helper_ = std::make_unique<HelperChannel>(ends[1]);
+    }
+    ~CallerEnd() { hangUp(); }
+    CallerEnd(const CallerEnd&) = delete;
+    CallerEnd& operator=(const CallerEnd&) = delete;
+
+    HelperChannel& helperEnd() { return *helper_; }
+    // Every line the helper has said so far.
+    QList<QByteArray> heard()
+    {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (ours_ >= 0 && (got = ::read(ours_, buffer, sizeof buffer)) > 0)
+            said_.append(buffer, got);
+        QList<QByteArray> lines = said_.split('\n');
+        lines.removeLast();  // what follows the last line end
+        return lines;
+    }
+    void say(const QByteArray& line) { sayOn(ours_, line); }
+    void hangUp()
+    {
+        if (ours_ >= 0)
+            ::close(ours_);
+        ours_ = -1;
+    }
+
+private:
+    int ours_ = -1;
+    std::unique_ptr<HelperChannel> helper_;
+    QByteArray said_;
+};
+
+// Calls `action` when `watched` gets an event of that type.
+class OnEvent : public QObject {
+public:
+    OnEvent(QObject& watched, QEvent::Type type, std::function<void()> action)
+        : type_(type), action_(std::move(action))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            action_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
 };
 
 WebPage pageOf(const QString& cls)
@@ -291,6 +363,79 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &win.Button2());
     }
     void theKeyboardStartsInThePage_data() { onlyTheirOwnButtonsCloseThem_data(); }
+
+    // The helper tells the calculator when its window is on the screen, and
+    // that it is closing, with where it is going, before it has gone.
+    void theSessionSaysWhenTheWindowShowsAndBeforeItGoes_data()
+    {
+        QTest::addColumn<QString>("cls");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("closing");
+        QTest::newRow("Youtube Close") << "Youtube" << "Button2" << QByteArray("closing");
+        QTest::newRow("Youtube View in Browser")
+            << "Youtube" << "Button4" << QByteArray("closing browser https://www.youtube.com/@OrvellanAudio/videos");
+        QTest::newRow("Donate View in Browser")
+            << "Donate" << "Button3" << QByteArray("closing browser https://orvellan.example/donate");
+        QTest::newRow("MiWeb Close") << "MiWeb" << "Button2" << QByteArray("closing");
+    }
+    void theSessionSaysWhenTheWindowShowsAndBeforeItGoes()
+    {
+        QFETCH(QString, cls);
+        QFETCH(QString, button);
+        QFETCH(QByteArray, closing);
+        CallerEnd caller;
+        WebPageWindow& win = openWebPage(pageOf(cls), kMain);
+        PageSession session(win, caller.helperEnd());
+        QSignalSpy over(&session, &PageSession::over);
+        win.show();
+        QTRY_COMPARE(caller.heard(), QList<QByteArray>{"shown"});
+        QList<QByteArray> heardAsItWent;
+        OnEvent onHide(win, QEvent::Hide, [&] { heardAsItWent = caller.heard(); });
+        press(win.control<PushButton>(button));
+        QCOMPARE(heardAsItWent, QList<QByteArray>({"shown", closing}));
+        QCOMPARE(over.count(), 1);
+        QCOMPARE(caller.heard(), heardAsItWent);
+    }
+
+    // Asked for its window, the helper shows it again, whether the user
+    // minimised it or it was hidden, and answers.
+    void aRaiseBringsTheWindowBack_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised") << true;
+        QTest::newRow("hidden") << false;
+    }
+    void aRaiseBringsTheWindowBack()
+    {
+        QFETCH(bool, minimise);
+        CallerEnd caller;
+        WebPageWindow& win = openWebPage(WebPage::Donate, kMain);
+        PageSession session(win, caller.helperEnd());
+        win.show();
+        QTRY_COMPARE(caller.heard(), QList<QByteArray>{"shown"});
+        if (minimise)
+            win.showMinimized();
+        else
+            win.hide();
+        QVERIFY(win.isMinimized() || !win.isVisible());
+        caller.say("raise");
+        QTRY_COMPARE(caller.heard(), QList<QByteArray>({"shown", "raised"}));
+        QVERIFY(win.isVisible());
+        QVERIFY(!win.isMinimized());
+        QVERIFY(!win.isClosed());
+    }
+
+    void theSessionIsOverWhenTheCallerGoes()
+    {
+        CallerEnd caller;
+        WebPageWindow& win = openWebPage(WebPage::MiWeb, kMain);
+        PageSession session(win, caller.helperEnd());
+        QSignalSpy over(&session, &PageSession::over);
+        win.show();
+        caller.hangUp();
+        QVERIFY(over.wait());
+        QCOMPARE(over.count(), 1);
+    }
 };
 
 int main(int argc, char** argv)

@@ -100,7 +100,7 @@ private slots:
         desktop.screen = QSize(1440, 875);
         desktop.whileModalShown = nullptr;
         desktop.whileHelperRuns = nullptr;
-        desktop.helperOutcome = HelperOutcome();
+        desktop.helperOutcome = FakeServices::closedByTheUser();
         desktop.helperProgram.clear();
         desktop.helperArguments.clear();
         desktop.helperOver = nullptr;
@@ -257,53 +257,70 @@ private slots:
         QVERIFY(desktop.messages.isEmpty());
     }
 
-    // What the calculator does once the helper has ended: open the page in the
-    // browser when asked to (only the page's own address), or say why the
-    // page could not be shown.
+    // What the calculator does once the wait for the helper is over: open the
+    // page in the browser when asked to (only the page's own address), or say
+    // why the page could not be shown.
     void webPageHelperOutcomes_data()
     {
         QTest::addColumn<int>("end");
         QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("shown");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("why");
-        const auto exited = int(HelperOutcome::End::Exited);
+        using End = HelperOutcome::End;
+        const auto closed = int(End::Closed);
+        const auto exited = int(End::Exited);
         const QString page = QStringLiteral("https://orvellan.example/donate");
         const QString notHere = QStringLiteral("This page cannot be shown here: ");
-        QTest::newRow("closed") << exited << 0 << QStringList() << "" << "";
-        QTest::newRow("view in browser") << exited << 0 << QStringList{"browser " + page} << page << "";
-        QTest::newRow("another address") << exited << 0 << QStringList{"browser http://elsewhere.example/"}
+        const QString neverAnswered = notHere + "the web view stopped answering.";
+        const QString stoppedAnswering = QStringLiteral("The web page stopped answering, so its window was closed.");
+        QTest::newRow("closed") << closed << 0 << true << QStringList() << "" << "";
+        QTest::newRow("view in browser") << closed << 0 << true << QStringList{"browser " + page} << page << "";
+        QTest::newRow("another address") << closed << 0 << true << QStringList{"browser http://elsewhere.example/"}
                                          << "" << "";
-        QTest::newRow("a longer address") << exited << 0 << QStringList{"browser " + page + "/x"} << "" << "";
-        QTest::newRow("as root") << exited << 3 << QStringList{"refused root"} << ""
+        QTest::newRow("a longer address") << closed << 0 << true << QStringList{"browser " + page + "/x"} << ""
+                                          << "";
+        QTest::newRow("as root") << exited << 3 << false << QStringList{"refused root"} << ""
                                  << notHere + "the web view does not run under the administrator (root) account.";
-        QTest::newRow("cannot start") << int(HelperOutcome::End::FailedToStart) << 0 << QStringList() << ""
+        QTest::newRow("cannot start") << int(End::FailedToStart) << 0 << false << QStringList() << ""
                                       << notHere + "the web view program could not be started.";
-        QTest::newRow("crashed") << int(HelperOutcome::End::Crashed) << 0 << QStringList() << ""
+        QTest::newRow("crashed") << int(End::Crashed) << 0 << true << QStringList() << ""
                                  << notHere + "the web view stopped unexpectedly.";
-        QTest::newRow("engine gave up") << exited << 1 << QStringList() << ""
+        QTest::newRow("engine gave up") << exited << 1 << true << QStringList() << ""
                                         << notHere + "the web view stopped unexpectedly.";
-        QTest::newRow("missing library") << exited << 127 << QStringList() << ""
+        QTest::newRow("missing library") << exited << 127 << false << QStringList() << ""
                                          << notHere + "a library that the web view needs is missing.";
-        QTest::newRow("never showed") << int(HelperOutcome::End::NeverShown) << 0 << QStringList() << ""
-                                      << notHere + "the web view stopped answering.";
-        QTest::newRow("stopped answering") << int(HelperOutcome::End::StoppedAnswering) << 0 << QStringList() << ""
-                                           << "The web page stopped answering, so its window was closed.";
+        QTest::newRow("ended without showing") << exited << 0 << false << QStringList() << ""
+                                               << notHere + "the web view ended without showing it.";
+        QTest::newRow("ended once shown") << exited << 0 << true << QStringList() << "" << "";
+        QTest::newRow("never showed") << int(End::NeverShown) << 0 << false << QStringList() << "" << neverAnswered;
+        QTest::newRow("stopped answering") << int(End::StoppedAnswering) << 0 << true << QStringList() << ""
+                                           << stoppedAnswering;
+        QTest::newRow("left its channel unshown") << int(End::LeftChannel) << 0 << false << QStringList() << ""
+                                                  << neverAnswered;
+        QTest::newRow("left its channel once shown") << int(End::LeftChannel) << 0 << true << QStringList() << ""
+                                                     << stoppedAnswering;
+        QTest::newRow("said too much") << int(End::SaidTooMuch) << 0 << false << QStringList{"browser " + page}
+                                       << "" << notHere + "the web view misbehaved.";
+        QTest::newRow("this program quits") << int(End::Abandoned) << 0 << true << QStringList() << "" << "";
     }
     void webPageHelperOutcomes()
     {
         QFETCH(int, end);
         QFETCH(int, exitCode);
+        QFETCH(bool, shown);
         QFETCH(QStringList, said);
         QFETCH(QString, opened);
         QFETCH(QString, why);
         desktop.helperOutcome.end = HelperOutcome::End(end);
         desktop.helperOutcome.exitCode = exitCode;
+        desktop.helperOutcome.shown = shown;
         desktop.helperOutcome.said = said;
         press(w->Btn_Donate2());
         QCOMPARE(desktop.openedUrls, opened.isEmpty() ? QStringList() : QStringList{opened});
         QCOMPARE(desktop.messages, why.isEmpty() ? QStringList() : QStringList{why});
-        // The helper had ended first.
+        // The wait was over first.
         QCOMPARE(desktop.calls.first(), QStringLiteral("helper: --page Donate --over 100,50,660,800"));
     }
 

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 class QSocketNotifier;
 
 namespace helper_channel {
@@ -27,14 +29,23 @@ constexpr const char* kRaise = "raise";
 constexpr const char* kShown = "shown";
 // Said by the helper in answer to kRaise: it is still there.
 constexpr const char* kRaised = "raised";
+// Said by the helper just before its window goes, because the user closed
+// it: from then on nobody waits for it.
+constexpr const char* kClosing = "closing";
 // What one side keeps of the other's words, at the most: a longer line is
 // cut, further lines are dropped.
 constexpr int kMaxLine = 512;
 constexpr int kMaxLines = 8;
+// All that a helper may say over its whole run. It needs a few short lines;
+// one that says more is not behaving and is ended.
+constexpr qint64 kMaxSaid = 1024 * 1024;
 // How long the starting program waits for the helper's window to show, and
 // for an answer to kRaise once it has shown.
 constexpr int kShowWithinMs = 10000;
 constexpr int kAnswerWithinMs = 2000;
+// How long a helper may take to end once it has said it is closing, or once
+// its channel has ended, and once it has been told to end.
+constexpr int kEndWithinMs = 5000;
 } // namespace helper_channel
 
 // Splits what arrives on a channel into lines, holding at most kMaxLine bytes
@@ -44,8 +55,13 @@ public:
     // The lines that `bytes` completes, without their line ends; a line that
     // grew past kMaxLine is cut there.
     QList<QByteArray> add(const char* bytes, qsizetype size);
-    // What came after the last line end.
-    QByteArray rest() const { return pending_; }
+    // What came after the last line end, which is then forgotten: the
+    // other side has gone, and its last line had no end.
+    QByteArray takeRest()
+    {
+        overlong_ = false;
+        return std::exchange(pending_, {});
+    }
 
 private:
     QByteArray pending_;

@@ -129,6 +129,7 @@ void Window::closeEvent(QCloseEvent* event)
     event->accept();
     if (!closed_) {
         closed_ = true;
+        emit closing();
         emit closed();
         deleteLater();
     }
@@ -139,6 +140,7 @@ void Window::closeWindow()
     if (closed_)
         return;
     closed_ = true;
+    emit closing();
     hide();
     emit closed();
     deleteLater();

@@ -112,6 +112,8 @@ public:
     bool isClosed() const { return closed_; }
 
 signals:
+    // The window is about to go from the screen.
+    void closing();
     void closed();
 
 protected:

@@ -5,6 +5,8 @@
 
 #include "platform/helper_channel.h"
 #include "platform/services.h"
+#include "web_helper/page_session.h"
+#include "web_helper/request.h"
 #include "web_helper/web_page_window.h"
 #include "windows/web_pages.h"
 
@@ -13,49 +15,9 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace {
-struct Request {
-    WebPage page = WebPage::Youtube;
-    Rect over;                  // the main window
-    unsigned long long transientFor = 0;  // its X window id; 0: none
-};
-
-bool parseOver(const char* text, Rect& over)
-{
-    long long l = 0, t = 0, w = 0, h = 0;
-    char end = 0;
-    if (std::sscanf(text, "%lld,%lld,%lld,%lld%c", &l, &t, &w, &h, &end) != 4)
-        return false;
-    // Far beyond any screen: the placement's arithmetic would leave int.
-    constexpr long long kFar = 1'000'000;
-    for (long long v : {l, t, w, h})
-        if (v < -kFar || v > kFar)
-            return false;
-    over = Rect{l, t, w, h};
-    return true;
-}
-
-// The arguments after the channel's.
-bool parse(int argc, char** argv, Request& request)
-{
-    bool havePage = false, haveOver = false;
-    for (int i = 3; i + 1 < argc; i += 2) {
-        const char* value = argv[i + 1];
-        if (std::strcmp(argv[i], web_helper::kPage) == 0)
-            havePage = webPageNamed(QString::fromUtf8(value), request.page);
-        else if (std::strcmp(argv[i], web_helper::kOver) == 0)
-            haveOver = parseOver(value, request.over);
-        else if (std::strcmp(argv[i], helper_channel::kTransientFor) == 0)
-            request.transientFor = std::strtoull(value, nullptr, 10);
-        else
-            return false;
-    }
-    return havePage && haveOver && argc % 2 == 1;
-}
-
 // Every GL driver that may load keeps its shader cache on disk unless told
 // not to, and finds its folder through the password file, not HOME; the
 // engine's own GPU process keeps one too. The program writes no files.
@@ -79,44 +41,12 @@ bool engineRefusesToRun()
            && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
 
-// Tells the calculator once the window is on the screen, which is when it
-// stops waiting for it to show.
-class ShownReporter : public QObject {
-public:
-    ShownReporter(QWidget& window, HelperChannel& channel) : channel_(channel)
-    {
-        window.winId();
-        window_ = window.windowHandle();
-        window_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && window_->isExposed()) {
-            window_->removeEventFilter(this);
-            channel_.say(QString::fromLatin1(helper_channel::kShown));
-        }
-        return false;
-    }
-
-private:
-    HelperChannel& channel_;
-    QWindow* window_ = nullptr;
-};
-
-// The calculator hands the page to the browser, once it has made sure that
-// the address is the page's own.
+// The address that "View in Browser" hands over goes to the calculator
+// with the word that the window is closing: the calculator asks the browser,
+// once it has made sure that the address is the page's own.
 class HelperServices : public QtDesktopServices {
 public:
-    explicit HelperServices(HelperChannel& channel) : channel_(channel) {}
-    void openUrl(const QString& url) override
-    {
-        channel_.say(QString::fromLatin1(web_helper::kBrowser) + QLatin1Char(' ') + url);
-    }
-
-private:
-    HelperChannel& channel_;
+    void openUrl(const QString&) override {}
 };
 } // namespace
 
@@ -129,8 +59,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brivane-web: this is a part of Brivane PRO and opens only from it: start brivane.\n");
         return 2;
     }
-    Request request;
-    if (!parse(argc, argv, request)) {
+    HelperRequest request;
+    if (!parseHelperRequest(argc, argv, request)) {
         std::fprintf(stderr, "brivane-web: the calculator's request was not understood.\n");
         return 2;
     }
@@ -146,7 +76,7 @@ int main(int argc, char** argv)
         channel.say(QString::fromLatin1(web_helper::kRefusedAsRoot));
         return 3;
     }
-    HelperServices desktop(channel);
+    HelperServices desktop;
     installServices(&desktop);
 
     WebPageWindow& window = openWebPage(request.page, request.over);
@@ -161,18 +91,10 @@ int main(int argc, char** argv)
         }
     }
     window.setWindowModality(Qt::ApplicationModal);
+    PageSession session(window, channel);
     // The window refuses a user's close, and quit() asks every window to
     // close first: the helper's own ends use exit().
-    QObject::connect(&window, &Window::closed, &app, [] { QCoreApplication::exit(0); });
-    QObject::connect(&channel, &HelperChannel::raiseRequested, &window, [&window, &channel] {
-        window.raise();
-        window.activateWindow();
-        channel.say(QString::fromLatin1(helper_channel::kRaised));
-    });
-    // Queued, so that an end heard before the event loop runs still ends it.
-    QObject::connect(&channel, &HelperChannel::callerGone, &app, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
-    ShownReporter shown(window, channel);
+    QObject::connect(&session, &PageSession::over, &app, [] { QCoreApplication::exit(0); });
 
     QPointer<WebPageWindow> open = &window;
     int status = 0;

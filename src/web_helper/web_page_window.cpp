@@ -71,8 +71,9 @@ WebPageWindow::WebPageWindow(const WebPageData& data) : data_(data)
     handlers_.pressed(QStringLiteral("Button2_Pressed"), [this](PushButton&) { closeWindow(); });
     // Closed first: if no browser opens, the page is shown nowhere.
     handlers_.pressed(QString::fromLatin1(data.browserButton) + QStringLiteral("_Pressed"), [this](PushButton&) {
+        handedToBrowser_ = pageAddress();
         closeWindow();
-        services().openUrl(pageAddress());
+        services().openUrl(handedToBrowser_);
     });
     // Back to the window's own page, whatever page the user went on to.
     if (data.reloadButton)

@@ -33,6 +33,10 @@ public:
 
     // The window's own page.
     QString pageAddress() const { return address(webPageAddress(data_.page)); }
+    // The address that goes to the browser once the window has closed: the
+    // page's, when "View in Browser" closes it; empty otherwise. Known
+    // already while the window is closing.
+    QString handedToBrowser() const { return handedToBrowser_; }
 
 protected:
     explicit WebPageWindow(const WebPageData& data);
@@ -45,6 +49,7 @@ private:
 
     const WebPageData& data_;
     HandlerTable handlers_;
+    QString handedToBrowser_;
 };
 
 class Youtube final : public WebPageWindow {

@@ -6,22 +6,32 @@
 
 namespace {
 // What the user is told when the page's window could not be shown or had to
-// be ended; empty when all went well.
+// be ended; empty when all went well, or when nobody is left to tell.
 QString failureMessage(const HelperOutcome& outcome)
 {
+    using End = HelperOutcome::End;
     const QString notHere = QStringLiteral("This page cannot be shown here: ");
+    const QString neverAnswered = notHere + QStringLiteral("the web view stopped answering.");
+    const QString stoppedAnswering = QStringLiteral("The web page stopped answering, so its window was closed.");
     if (outcome.said.contains(QString::fromLatin1(web_helper::kRefusedAsRoot)))
         return notHere + QStringLiteral("the web view does not run under the administrator (root) account.");
     switch (outcome.end) {
-    case HelperOutcome::End::FailedToStart:
+    case End::Closed:
+    case End::Abandoned:
+        return {};
+    case End::FailedToStart:
         return notHere + QStringLiteral("the web view program could not be started.");
-    case HelperOutcome::End::Crashed:
+    case End::Crashed:
         return notHere + QStringLiteral("the web view stopped unexpectedly.");
-    case HelperOutcome::End::NeverShown:
-        return notHere + QStringLiteral("the web view stopped answering.");
-    case HelperOutcome::End::StoppedAnswering:
-        return QStringLiteral("The web page stopped answering, so its window was closed.");
-    case HelperOutcome::End::Exited:
+    case End::NeverShown:
+        return neverAnswered;
+    case End::StoppedAnswering:
+        return stoppedAnswering;
+    case End::LeftChannel:
+        return outcome.shown ? stoppedAnswering : neverAnswered;
+    case End::SaidTooMuch:
+        return notHere + QStringLiteral("the web view misbehaved.");
+    case End::Exited:
         break;
     }
     // The system's loader ends a program with 127 when a library is missing.
@@ -29,6 +39,8 @@ QString failureMessage(const HelperOutcome& outcome)
         return notHere + QStringLiteral("a library that the web view needs is missing.");
     if (outcome.exitCode != 0)
         return notHere + QStringLiteral("the web view stopped unexpectedly.");
+    if (!outcome.shown)
+        return notHere + QStringLiteral("the web view ended without showing it.");
     return {};
 }
 } // namespace
@@ -56,9 +68,10 @@ void showWebPageOverMainWindow(WebPage page)
     const HelperOutcome outcome = services().runModalHelper(program, arguments, Instance<Principal>());
 
     // The helper may only hand its own page to the browser, never an address
-    // of its choosing.
+    // of its choosing, and only as its window closes.
     const QString address = ::address(webPageAddress(page));
-    if (outcome.said.contains(QString::fromLatin1(web_helper::kBrowser) + QLatin1Char(' ') + address)) {
+    if (outcome.end == HelperOutcome::End::Closed
+        && outcome.said.contains(QString::fromLatin1(web_helper::kBrowser) + QLatin1Char(' ') + address)) {
         services().openUrl(address);
         return;
     }

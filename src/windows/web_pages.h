@@ -27,8 +27,9 @@ constexpr const char* kProgram = "brivane-web";
 constexpr const char* kPage = "--page";
 // Followed by the main window's left,top,width,height.
 constexpr const char* kOver = "--over";
-// Said by the helper, followed by a space and the page's address: "View in
-// Browser" was pressed and the window has closed.
+// Said by the helper in place of helper_channel::kClosing when "View in
+// Browser" closes the window, followed by a space and the page's address:
+// the calculator hands that address to the browser once the window is gone.
 constexpr const char* kBrowser = "browser";
 // Said by the helper: run as the administrator, the web engine refuses to
 // start, and would take the helper down with it.

@@ -49,7 +49,14 @@ public:
     // Runs while the message box "is open", to look at the window then.
     std::function<void(const QString&)> whileMessageShown;
     std::function<void(Window&)> whileModalShown;
-    // How a helper run ends; by default it ends by itself, having said nothing.
-    HelperOutcome helperOutcome;
+    // How a helper run ends; by default the user closed its window.
+    static HelperOutcome closedByTheUser()
+    {
+        HelperOutcome closed;
+        closed.end = HelperOutcome::End::Closed;
+        closed.shown = true;
+        return closed;
+    }
+    HelperOutcome helperOutcome = closedByTheUser();
     std::function<void()> whileHelperRuns;
 };
