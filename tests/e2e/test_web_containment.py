@@ -4,6 +4,11 @@
   its window shows, or after, it is ended with everything it started within
   seconds, a message says that the page stopped answering, and the calculator
   copies and quits again.
+* A web engine that hangs as its window closes holds nobody up: with the
+  engine stopped, "Close" gives the calculator back at once, the helper and
+  its engine are ended within 6 seconds of the click, and no message shows,
+  for the user closed the page.  "Quit" while such a helper is ending ends
+  the calculator with 0 and leaves nothing running.
 * A page launches nothing: a mailto: link, a link of a made-up scheme and a
   file: link do nothing (a logging xdg-open stands first in PATH), while an
   https link to another site still opens in the window.  The page is served
@@ -26,16 +31,20 @@ import tempfile
 import threading
 import time
 from pathlib import Path
+from typing import Callable
 
 import harness
 from test_web_pages import (CLOSE, DONATE_BUTTON, MY_SITE, MY_SITE_BUTTON, PAGES,
                             WHOLE_NOTE, YOUTUBE_BUTTON, alive, click_in, close_page,
-                            descendants, enter_tempo, helper_pids, open_page)
+                            descendants, enter_tempo, helper_pids, open_page,
+                            quit_leaving_nothing)
 
 MESSAGE_TITLE = "Brivane PRO"
 # The calculator ends a helper 10 s after the click at the latest, or 2 s
 # after an unanswered click once its window is up; a little room beyond.
 HUNG_HELPER_ENDED_WITHIN = 15
+# A helper that said its window is closing has 5 s to end; a second beyond.
+CLOSING_HELPER_ENDED_WITHIN = 6
 DRAG_SOURCE_TITLE = "brivane drag source"
 
 
@@ -76,7 +85,54 @@ def check_hung_helper(args, display: harness.Display) -> None:
         app.click(*WHOLE_NOTE)
         expect_stopped_answering(app, below, "web-page-stopped-answering")
         app.wait_window_gone(page.wid)
+        close_page(app, open_page(app, MY_SITE_BUTTON, "Web Site"))
+        quit_leaving_nothing(app)
+
+
+def open_and_stop_engine(app: harness.App) -> tuple[harness.Window, dict[int, str]]:
+    """Open "Youtube", wait until its viewer has drawn its page, and stop the
+    web engine's processes; the helper and its engine, by pid."""
+    page = open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials")
+    # The engine draws the page, white, where the window's own grey stood.
+    app.wait_pixel(330, 300, (255, 255, 255), timeout=30, wid=page.wid)
+    app.grab_settled(page.wid, timeout=30)
+    helpers = helper_pids(app)
+    assert len(helpers) == 1, f"helpers: {helpers}"
+    engine = descendants(helpers[0])
+    assert engine, "the helper started no engine processes"
+    for pid in engine:
+        os.kill(pid, signal.SIGSTOP)
+    return page, {helpers[0]: "brivane-web", **engine}
+
+
+def check_engine_hangs_as_the_page_closes(args, display: harness.Display) -> None:
+    with harness.App(display, args, log_name="web-engine-hangs") as app:
+        enter_tempo(app, "120")
+        page, below = open_and_stop_engine(app)
+        closed = time.monotonic()
+        # The calculator is the user's as soon as the window is gone.
+        close_page(app, page)
+        helper = next(p for p, name in below.items() if name == "brivane-web")
+        assert alive(helper), "the helper had ended: its engine did not hold it up"
+        harness.wait_until(lambda: not [p for p in below if alive(p)],
+                           lambda: "the helper and its engine to be ended (left: "
+                                   f"{[below[p] for p in below if alive(p)]})",
+                           timeout=CLOSING_HELPER_ENDED_WITHIN)
+        took = time.monotonic() - closed
+        assert took < harness.scaled(CLOSING_HELPER_ENDED_WITHIN), f"ended after {took:.1f} s"
+        # No message: the user closed the page.  A message box would be modal,
+        # and a result would not copy.
+        app.expect_no_window()
+        app.expect_copy(*WHOLE_NOTE, "2000")
+        app.screenshot("web-engine-hung-closed")
+
+        # Quit while such a helper is still ending.
+        page, below = open_and_stop_engine(app)
+        close_page(app, page)
         assert app.quit_via_button() == 0
+        harness.wait_until(lambda: not [p for p in below if alive(p)],
+                           lambda: "the helper and its engine to end with the calculator (left: "
+                                   f"{[below[p] for p in below if alive(p)]})")
 
 
 class PageProxy:
@@ -177,6 +233,7 @@ def check_links_launch_nothing(args, display: harness.Display) -> None:
            "QTWEBENGINE_CHROMIUM_FLAGS": flags}
     try:
         with harness.App(display, args, log_name="web-links", extra_env=env) as app:
+            enter_tempo(app, "120")
             page = open_page(app, MY_SITE_BUTTON, "Web Site")
             # The page of links shows.
             app.wait_pixel(*block_centre(0), LINK_BLOCKS[0][0], timeout=30, wid=page.wid)
@@ -193,7 +250,7 @@ def check_links_launch_nothing(args, display: harness.Display) -> None:
             assert not launched.exists(), f"the page launched: {launched.read_text()!r}"
             assert not [name for name in descendants(app.proc.pid).values() if "xdg" in name]
             close_page(app, page)
-            assert app.quit_via_button() == 0
+            quit_leaving_nothing(app)
         assert not launched.exists(), f"the page launched: {launched.read_text()!r}"
     finally:
         proxy.close()
@@ -238,10 +295,38 @@ def check_end_of_input_ends_the_helper(args, display: harness.Display) -> None:
                 proc.wait()
 
 
-def drag_source(args, display: harness.Display) -> tuple[subprocess.Popen, harness.Window]:
+def drag_source(args, display: harness.Display) -> tuple[subprocess.Popen, harness.Window, Callable]:
+    """Start the drag source.  Besides its process and window, return
+    heard(wanted, what): wait until the source has said a line about its drag
+    (see drag_source.cpp) that wanted(line) accepts, and return the lines
+    said since the last call, up to that one."""
     program = args.binary.parent / "tests" / "e2e_drag_source"
     proc = subprocess.Popen([str(program), "100"], env=helper_env(display),
-                            stdin=subprocess.DEVNULL)
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+    os.set_blocking(proc.stdout.fileno(), False)
+    unread: list[str] = []
+    partial = bytearray()
+
+    def heard(wanted: Callable[[str], bool], what: str) -> list[str]:
+        def probe() -> list[str] | None:
+            try:
+                chunk = os.read(proc.stdout.fileno(), 65536)
+            except BlockingIOError:
+                chunk = None
+            if chunk == b"":
+                raise AssertionError(f"the drag source ended ({proc.poll()}) before saying {what}")
+            if chunk:
+                partial.extend(chunk)
+                *lines, rest = partial.split(b"\n")
+                unread.extend(line.decode() for line in lines)
+                partial[:] = rest
+            for i, line in enumerate(unread):
+                if wanted(line):
+                    said = unread[:i + 1]
+                    del unread[:i + 1]
+                    return said
+            return None
+        return harness.wait_until(probe, lambda: f"the drag source to say {what} (it said {unread[-6:]})")
 
     def probe():
         for wid in display.visible_toplevels():
@@ -249,25 +334,49 @@ def drag_source(args, display: harness.Display) -> tuple[subprocess.Popen, harne
             if info and info.title == DRAG_SOURCE_TITLE:
                 return info
         return None
-    return proc, harness.wait_until(probe, "the drag source's window")
+    return proc, harness.wait_until(probe, "the drag source's window"), heard
 
 
-def drag_to_tempo_field(app: harness.App, source: harness.Window) -> None:
-    """Press on the source, move in steps onto the tempo field, release."""
+def drag_to_tempo_field(app: harness.App, source: harness.Window, heard: Callable,
+                        refused: bool) -> str:
+    """Press on the source, move in steps onto the tempo field, release; return
+    the action the source says the drag ended with.
+
+    Each step waits until the source's drag has handled it.  The drag sends
+    the target no new position while it awaits the answer to the last one,
+    so the pointer is nudged to and fro in the field: until the field takes
+    the drop, or, when it is to refuse, a few times."""
     main = app.geometry()
     tx, ty = main.x + harness.TEMPO_FIELD[0], main.y + harness.TEMPO_FIELD[1]
     sx, sy = source.x + source.width // 2, source.y + source.height // 2
     run = app.display.run
+    action = "IgnoreAction"
+
+    def step(x: int, y: int) -> None:
+        nonlocal action
+        run("xdotool", "mousemove", "--sync", str(x), str(y))
+        for line in heard(lambda line: line == f"moved {x} {y}", f"it followed the pointer to {x},{y}"):
+            if line.startswith("action "):
+                action = line.split()[1]
+
     run("xdotool", "windowraise", str(source.wid))
     run("xdotool", "mousemove", "--sync", str(sx), str(sy), "mousedown", "1")
+    heard(lambda line: line == "started", "that the drag started")
     steps = 12
     for i in range(1, steps + 1):
-        run("xdotool", "mousemove", "--sync", str(sx + (tx - sx) * i // steps),
-            str(sy + (ty - sy) * i // steps))
-        time.sleep(0.05)  # the drag's own loop follows the pointer
-    run("xdotool", "mousemove", "--sync", str(tx + 1), str(ty))
-    time.sleep(0.2)
+        step(sx + (tx - sx) * i // steps, sy + (ty - sy) * i // steps)
+    nudges = [(tx - 8, ty), (tx + 8, ty)]
+    if refused:
+        for i in range(6):
+            step(*nudges[i % 2])
+    else:
+        def nudged_until_taken() -> bool:
+            step(*nudges[0])
+            nudges.reverse()
+            return action != "IgnoreAction"
+        harness.wait_until(nudged_until_taken, lambda: f"the tempo field to take the drop (action {action})")
     run("xdotool", "mouseup", "1")
+    return heard(lambda line: line.startswith("result "), "how the drag ended")[-1].split()[1]
 
 
 def field_pixels(app: harness.App) -> bytes:
@@ -277,14 +386,14 @@ def field_pixels(app: harness.App) -> bytes:
 
 
 def check_drop_refused_while_a_page_is_open(args, display: harness.Display) -> None:
-    source_proc, source = drag_source(args, display)
+    source_proc, source, heard = drag_source(args, display)
     try:
         with harness.App(display, args, log_name="web-drop") as app:
             # With no page open, "100" dropped on the empty field lands there.
             app.focus_field(*harness.TEMPO_FIELD)
             app.key("ctrl+a", "BackSpace")
             before = field_pixels(app)
-            drag_to_tempo_field(app, source)
+            assert drag_to_tempo_field(app, source, heard, refused=False) == "CopyAction"
             harness.wait_until(lambda: field_pixels(app) != before, "the drop to land in the field")
             app.focus_field(*harness.TEMPO_FIELD)
             app.key("Return")
@@ -297,7 +406,8 @@ def check_drop_refused_while_a_page_is_open(args, display: harness.Display) -> N
             app.display.run("xdotool", "windowraise", str(app.wid))
             harness.wait_until(lambda: app.windows()[-1].wid == app.wid, "the main window in front")
             before = field_pixels(app)
-            drag_to_tempo_field(app, source)
+            ended = drag_to_tempo_field(app, source, heard, refused=True)
+            assert ended == "IgnoreAction", f"the calculator took the drop ({ended})"
             app.display.run("xdotool", "windowraise", str(app.wid))
             # A click, which the helper answers, orders this after the drop.
             app.click(*WHOLE_NOTE)
@@ -315,14 +425,16 @@ def check_drop_refused_while_a_page_is_open(args, display: harness.Display) -> N
             app.key("Return")
             app.dismiss_message_box(title=MESSAGE_TITLE)
             app.expect_copy(*WHOLE_NOTE, "2000")
-            assert app.quit_via_button() == 0
+            quit_leaving_nothing(app)
     finally:
         source_proc.kill()
         source_proc.wait()
+        source_proc.stdout.close()
 
 
 def check_keys_as_each_window_opens(args, display: harness.Display) -> None:
     with harness.App(display, args, log_name="web-keys") as app:
+        enter_tempo(app, "120")
         for title, button in PAGES:
             main = app.geometry()
             app.click(*button)
@@ -345,12 +457,13 @@ def check_keys_as_each_window_opens(args, display: harness.Display) -> None:
                 time.sleep(harness.POLL_INTERVAL)
             assert (page.x, page.y) == (main.x, main.y)
             close_page(app, page)
-        assert app.quit_via_button() == 0
+        quit_leaving_nothing(app)
 
 
 def check(args) -> None:
     with harness.Display() as display:
         check_hung_helper(args, display)
+        check_engine_hangs_as_the_page_closes(args, display)
         check_links_launch_nothing(args, display)
         check_end_of_input_ends_the_helper(args, display)
         check_keys_as_each_window_opens(args, display)

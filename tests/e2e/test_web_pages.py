@@ -6,9 +6,12 @@ calculator's main window, Calculate, panels or globals.  "Youtube", "My Site" an
 660 x 800, stands exactly over the main window and belongs to it
 (WM_TRANSIENT_FOR).  While it is open the main window takes no click: a click
 on a result copies nothing and brings the web-page window back to the front.
-"Close" closes it, and the main window copies again.  "View in Browser" closes
-the window, then hands the page's own address to the default browser (here a
-stand-in xdg-open that writes down what it was given).
+"Close" closes it, and a result clicked as soon as the window is gone copies,
+while the helper may still be ending; so does the next page open at once.
+"View in Browser" closes the window, then hands the page's own address to
+the default browser (here a stand-in xdg-open that writes down what it was
+given).  "Quit" ends the calculator with status 0, and nothing it started is
+left running.
 
 Failures stay contained: the calculator shows a message and goes on when
 the helper dies while its window is open, or when there is no helper to start.
@@ -121,9 +124,23 @@ def open_page(app: harness.App, button: tuple[int, int], title: str) -> harness.
 
 
 def close_page(app: harness.App, page: harness.Window) -> None:
+    """Press "Close" and, the moment the window is gone, click a result: it
+    copies.  The tempo is 120."""
+    app.clear_clipboard()
     click_in(app, page, *CLOSE)
     app.wait_window_gone(page.wid)
-    harness.wait_until(lambda: not helper_pids(app), "the helper to end")
+    app.click(*WHOLE_NOTE)
+    app.expect_clipboard("2000")
+
+
+def quit_leaving_nothing(app: harness.App) -> None:
+    """Press "Quit": the calculator ends with 0, and so does everything it
+    started, helpers still ending among them."""
+    below = descendants(app.proc.pid)
+    assert app.quit_via_button() == 0
+    harness.wait_until(lambda: not [p for p in below if alive(p)],
+                       lambda: "everything the calculator started to end (left: "
+                               f"{[below[p] for p in below if alive(p)]})")
 
 
 def check_calculator_links_no_engine(args) -> None:
@@ -164,7 +181,12 @@ def check_windows(args, display: harness.Display) -> None:
                                f"{title!r} back in front of the main window")
             assert app.clipboard() == sentinel, "the main window copied while a web page was open"
             close_page(app, page)
-            app.expect_copy(*WHOLE_NOTE, "2000")
+
+        # The next page opens as soon as the last one's window is gone.
+        page = open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials")
+        click_in(app, page, *CLOSE)
+        app.wait_window_gone(page.wid)
+        close_page(app, open_page(app, MY_SITE_BUTTON, "Web Site"))
 
         # The about box's "Donate": the box is gone before the donation window shows.
         app.click(*ABOUT_BUTTON)
@@ -181,10 +203,11 @@ def check_windows(args, display: harness.Display) -> None:
         page = open_page(app, MY_SITE_BUTTON, "Web Site")
         click_in(app, page, *VIEW_IN_BROWSER)
         app.wait_window_gone(page.wid)
+        app.expect_copy(*WHOLE_NOTE, "2000")
         harness.wait_until(lambda: opened.exists() and opened.read_text() == MY_SITE,
                            f"the browser to be handed {MY_SITE}")
-        app.expect_copy(*WHOLE_NOTE, "2000")
-        assert app.quit_via_button() == 0
+        close_page(app, open_page(app, DONATE_BUTTON, "Donate"))
+        quit_leaving_nothing(app)
 
 
 def expect_message_and_survive(app: harness.App, screenshot: str) -> None:
@@ -202,7 +225,8 @@ def check_helper_failures(args, display: harness.Display) -> None:
         for pid in helper_pids(app):
             os.kill(pid, signal.SIGKILL)
         expect_message_and_survive(app, "web-page-helper-died")
-        assert app.quit_via_button() == 0
+        close_page(app, open_page(app, MY_SITE_BUTTON, "Web Site"))
+        quit_leaving_nothing(app)
 
     # A calculator with no helper beside it.
     alone = Path(tempfile.mkdtemp(prefix="brivane-e2e-alone-"))
@@ -230,9 +254,10 @@ def check_writes_nothing(args, display: harness.Display) -> None:
     xdg = [name for name in os.environ if name.startswith("XDG_")] + ["XDG_RUNTIME_DIR"]
     with harness.App(display, args, log_name="web-pages-fresh-home",
                      extra_env={"HOME": str(home)}, unset_env=xdg) as app:
-        page = open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials")
-        close_page(app, page)
-        assert app.quit_via_button() == 0
+        enter_tempo(app, "120")
+        close_page(app, open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials"))
+        close_page(app, open_page(app, DONATE_BUTTON, "Donate"))
+        quit_leaving_nothing(app)
     left = sorted(str(p.relative_to(home)) for p in home.rglob("*"))
     assert not left, f"the program wrote into HOME: {left}"
 

@@ -3,8 +3,8 @@
 A package upgrade writes each new file beside the old one and renames it
 over it, while the calculator runs on from the replaced file.  The helper
 knows its calculator by the channel the calculator hands it, not by a file
-name, so "Youtube" still shows its page afterwards; so do the pages of a
-calculator started under another name.
+name, so "Youtube" and then "My Site" still show their pages afterwards; so
+do the pages of a calculator started under another name.
 """
 
 import argparse
@@ -14,7 +14,8 @@ import tempfile
 from pathlib import Path
 
 import harness
-from test_web_pages import DONATE_BUTTON, YOUTUBE_BUTTON, close_page, open_page
+from test_web_pages import (DONATE_BUTTON, MY_SITE_BUTTON, YOUTUBE_BUTTON, close_page, enter_tempo,
+                            open_page, quit_leaving_nothing)
 
 
 def installed(args, name: str) -> tuple[Path, argparse.Namespace]:
@@ -39,14 +40,18 @@ def check(args) -> None:
             upgrade(folder, args.binary.parent)
             exe = os.readlink(f"/proc/{app.proc.pid}/exe")
             assert exe.endswith(" (deleted)"), f"the running calculator is still {exe}"
+            enter_tempo(app, "120")
             close_page(app, open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials"))
-            assert app.quit_via_button() == 0
+            close_page(app, open_page(app, MY_SITE_BUTTON, "Web Site"))
+            quit_leaving_nothing(app)
         shutil.rmtree(folder, ignore_errors=True)
 
         folder, copy = installed(args, "brivane-pro")
         with harness.App(display, copy, log_name="web-other-name") as app:
+            enter_tempo(app, "120")
             close_page(app, open_page(app, DONATE_BUTTON, "Donate"))
-            assert app.quit_via_button() == 0
+            close_page(app, open_page(app, YOUTUBE_BUTTON, "Youtube Tutorials"))
+            quit_leaving_nothing(app)
         shutil.rmtree(folder, ignore_errors=True)
 
 

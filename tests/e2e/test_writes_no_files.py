@@ -17,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 import harness
-from test_web_pages import PAGES, close_page, enter_tempo, open_page, WHOLE_NOTE
+from test_web_pages import PAGES, close_page, enter_tempo, open_page, quit_leaving_nothing, WHOLE_NOTE
 
 TRACED = ("open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,"
           "unlink,unlinkat,rmdir,link,linkat,symlink,symlinkat,truncate,mknod,mknodat")
@@ -65,9 +65,8 @@ def check(args) -> None:
             enter_tempo(app, "120")
             app.expect_copy(*WHOLE_NOTE, "2000")
             for title, button in PAGES:
-                page = open_page(app, button, title)
-                close_page(app, page)
-            assert app.quit_via_button() == 0
+                close_page(app, open_page(app, button, title))
+            quit_leaving_nothing(app)
     written = []
     for trace in sorted(traces.glob("call.*")):
         for line in trace.read_text(errors="replace").splitlines():
