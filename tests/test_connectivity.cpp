@@ -18,17 +18,22 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 const QString kHttpError = QStringLiteral("Error: La solicitud HTTP no fue exitosa.");
 
 // A one-page HTTP server. It answers every request with `reply`, or, with an
 // empty reply, accepts the connection and says nothing; with `trickle` it
 // sends the head of a long answer and then one byte every 100 ms, forever.
+// `onRequest` lets a test act at the moment a request has come in, before
+// it is answered.
 class LoopbackServer : public QObject {
 public:
     QByteArray reply;
     bool trickle = false;
     QStringList requestLines;
+    std::function<void()> onRequest;
 
     LoopbackServer()
     {
@@ -55,6 +60,8 @@ private:
                 return;
             requestLines << QString::fromLatin1(received->left(received->indexOf("\r\n")));
             received->clear();
+            if (onRequest)
+                onRequest();
             if (trickle) {
                 socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
                 auto* drip = new QTimer(socket);
@@ -206,12 +213,13 @@ private slots:
         w->YourTEMPO().setText(QStringLiteral("120"));
         QSignalSpy calculate(&w->Calcular(), &QPushButton::clicked);
         bool givenWhileWaiting = false;
-        QObject thisTest;  // no input is given once the test has ended
-        QTimer::singleShot(200, &thisTest, [this, &givenWhileWaiting] {
+        // The request has reached the server, which never answers: the check
+        // is surely waiting now.
+        server.onRequest = [this, &givenWhileWaiting] {
             givenWhileWaiting = desktop.messages.isEmpty();
             QTest::mouseClick(&w->Calcular(), Qt::LeftButton);
             QTest::keyClick(&w->YourTEMPO(), Qt::Key_9);
-        });
+        };
         pressConnectivityButton();
         // Input that came only after the wait would prove nothing.
         QVERIFY(givenWhileWaiting);
