@@ -4,7 +4,7 @@
 #include "app/brivane.h"
 #include "app/globals.h"
 #include "main_window/principal.h"
-#include "platform/services.h"
+#include "desktop/services.h"
 
 #include <QElapsedTimer>
 

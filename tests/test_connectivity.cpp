@@ -6,7 +6,7 @@
 #include "app/globals.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
-#include "windows/addresses.h"
+#include "page_protocol/addresses.h"
 #include "windows/update_notice.h"
 #include "windows/windows.h"
 

@@ -2,7 +2,7 @@
 // stands exactly where it is asked, and moves when asked again.
 
 #include "platform/controls.h"
-#include "platform/services.h"
+#include "desktop/services.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 
 #include "program_test.h"
 #include "app/globals.h"
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
-#include "platform/numbertext.h"
+#include "numbers/numbertext.h"
 
 #include <QtTest>
 

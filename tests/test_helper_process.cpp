@@ -5,8 +5,8 @@
 // cursor is busy until its window shows, and our windows take no input
 // meanwhile, drops and input-method commits among it.
 
-#include "platform/helper_process.h"
-#include "platform/input_blocker.h"
+#include "desktop/helper_process.h"
+#include "desktop/input_blocker.h"
 
 #include <QtTest>
 

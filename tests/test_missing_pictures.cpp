@@ -1,7 +1,7 @@
 // A picture that cannot be opened leaves its place empty and nothing else
 // changes; a picture set again by a handler is tried again.
 
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
 #include "program_test.h"

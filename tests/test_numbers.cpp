@@ -6,8 +6,8 @@
 #include <QString>
 #include <QTest>
 
-#include "platform/currency.h"
-#include "platform/numbertext.h"
+#include "numbers/currency.h"
+#include "numbers/numbertext.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The named pictures: each opened once and kept, a failed one tried again.
 
-#include "app/pictures.h"
+#include "platform/pictures.h"
 
 #include <QtTest>
 

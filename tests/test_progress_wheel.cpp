@@ -3,7 +3,7 @@
 // window shows what a full repaint would show, also once what lies behind
 // the wheel has changed.
 
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
 #include "program_test.h"

@@ -3,7 +3,7 @@
 
 #include "program_test.h"
 #include "app/globals.h"
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
 

@@ -2,8 +2,8 @@
 // be a stream socket whose other end is its parent's, under its own user, and
 // its request must be one the calculator makes, every number within range.
 
-#include "platform/helper_channel.h"
-#include "web_helper/request.h"
+#include "web_page/channel.h"
+#include "web_page/request.h"
 
 #include <QtTest>
 

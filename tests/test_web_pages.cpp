@@ -5,12 +5,12 @@
 // without the web engine here (test_webview shows real pages), and the
 // desktop is the recording fake.
 
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "program_test.h"
 #include "window_checks.h"
-#include "web_helper/page_session.h"
-#include "web_helper/web_page_window.h"
+#include "web_page/page_session.h"
+#include "web_page/web_page_window.h"
 
 #include <QtTest>
 

@@ -8,8 +8,8 @@
 #include "app/brivane.h"
 #include "app/globals.h"
 #include "fake_services.h"
-#include "web_helper/web_page_window.h"
-#include "windows/addresses.h"
+#include "web_page/web_page_window.h"
+#include "page_protocol/addresses.h"
 
 #include <QtTest>
 

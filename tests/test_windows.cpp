@@ -6,7 +6,7 @@
 
 #include "app/brivane.h"
 #include "app/globals.h"
-#include "app/pictures.h"
+#include "platform/pictures.h"
 #include "fake_services.h"
 #include "main_window/principal.h"
 #include "windows/about.h"
@@ -14,7 +14,7 @@
 #include "program_test.h"
 #include "window_checks.h"
 #include "windows/update_notice.h"
-#include "windows/web_pages.h"
+#include "page_protocol/pages.h"
 
 #include <QtTest>
 

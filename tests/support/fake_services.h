@@ -2,7 +2,7 @@
 // A desktop that records what the program asked of it and answers at once:
 // no real dialog, browser or network in widget tests.
 
-#include "platform/services.h"
+#include "desktop/services.h"
 
 #include <QHash>
 #include <QPoint>
