@@ -1,7 +1,8 @@
 #pragma once
-// What a program asks of the desktop beyond its own windows: the clipboard,
-// tooltips, the pointer, message boxes, the browser, the screen and modal
-// windows. Widget tests install a recording fake, so no test opens a real
+// What both programs ask of the desktop beyond their own windows: the
+// clipboard, tooltips, the pointer, message boxes, the browser, the screen
+// and modal windows. All of it goes through the one implementation
+// installed, which another can stand in for, so that nothing reaches a real
 // dialog or browser.
 
 #include <QPoint>

@@ -37,11 +37,11 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // the folder set below); null when it is missing or cannot be read.
 PicturePtr openPicture(const QString& name);
 
-// Tests point the pictures at a folder of their own to show missing or broken
-// files; an empty folder means the compiled-in resources.
+// Reads the pictures from a folder instead, where some may be missing or
+// broken; an empty folder means the compiled-in resources.
 void setPictureFolder(const QString& folder);
 // How often a picture of that name was opened so far in this process.
 int pictureOpenCount(const QString& name);
-// How often any picture was drawn so far in this process: what tests weigh a
-// repaint by, since drawing one renders its whole document and lays out its texts.
+// How often any picture was drawn so far in this process: the weight of a
+// repaint, since drawing one renders its whole document and lays out its texts.
 int pictureRenderCount();
