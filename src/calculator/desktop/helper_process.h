@@ -32,7 +32,7 @@ struct HelperOutcome {
     bool shown = false;
     // What it said on its channel, line by line, in order, but for the
     // channel's own words; bounded by helper_channel::kMaxLines and kMaxLine.
-    // The word that closed its window is here too, when it was not kClosing.
+    // What it said after kClosing, as its window closed, is here too.
     QStringList said;
 };
 

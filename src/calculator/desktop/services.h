@@ -1,8 +1,8 @@
 #pragma once
-// What the calculator asks of the desktop: all that the platform's desktop
+// What the calculator asks of the desktop: all that the basic desktop
 // offers, and besides its one HTTP request and the web-page helpers it runs.
-// Widget tests install a recording fake, so no test reaches the network or
-// starts a helper.
+// An implementation installed in place of the real one reaches no network
+// and starts no helper.
 
 #include "desktop/helper_process.h"
 #include "platform/desktop.h"

@@ -32,7 +32,8 @@ void keepShaderCachesOffDisk()
 }
 
 // Chromium will not start as the administrator with its sandbox on, and it
-// then ends the whole process; only the test scripts ever turn it off.
+// then ends the whole process. The program never turns the sandbox off; the
+// environment it is started in may.
 bool engineRefusesToRun()
 {
     if (::geteuid() != 0)

@@ -1,7 +1,7 @@
 #pragma once
-// The embedded HTML viewer of the web-page windows. The web engine is heavy,
-// so it starts only when the first viewer loads a page: a run that never opens
-// a web-page window never starts it.
+// The embedded HTML viewer of the web-page windows, the one control that
+// holds the web engine, which only the web-page helper loads. The engine's
+// view is made when the viewer first loads a page.
 
 #include "platform/controls.h"
 
@@ -28,8 +28,8 @@ public:
     // The engine's view; null until the first load.
     QWebEngineView* engineView() const { return view_; }
 
-    // The sanitizer builds of the widget tests cannot host the web engine:
-    // with the engine off, a viewer only remembers what it was asked to load.
+    // Where the web engine cannot run, as in a sanitizer build, it is turned
+    // off: a viewer then only remembers what it was asked to load.
     static void setEngineEnabled(bool on);
 
 protected:

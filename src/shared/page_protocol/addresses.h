@@ -13,6 +13,6 @@ enum class Address {
 
 QString address(Address which);
 
-// Lets a test point an address at a server of its own; the program itself
-// never calls it.
+// Points an address elsewhere, such as at a server on this machine; the
+// program itself never calls it.
 void setAddressForTesting(Address which, const QString& url);

@@ -176,7 +176,7 @@ void Frequencies::defineHandlers()
         handlers_.mouseMove(named(kOctaves[i].check, "MouseMove"), pointingHand);
     }
 
-    // The system just chosen is the one computed in: no test of the number.
+    // The system just chosen is the one computed in: no check of the number.
     for (std::size_t i = 0; i < kSystems.size(); ++i) {
         handlers_.mouseDown(named(kSystems[i].check, "MouseDown"), [this, i](Control&, int, int) {
             showChosen(*this, kSystems, i);
