@@ -123,8 +123,11 @@ def check_engine_hangs_as_the_page_closes(args, display: harness.Display) -> Non
         # No message: the user closed the page.  A message box would be modal,
         # and a result would not copy.
         app.expect_no_window()
-        app.expect_copy(*WHOLE_NOTE, "2000")
+        # Off the result, so that its tooltip goes and the picture shows the window.
+        app.move(600, 120)
+        harness.wait_until(lambda: not app.popups(), "the tooltip to go")
         app.screenshot("web-engine-hung-closed")
+        app.expect_copy(*WHOLE_NOTE, "2000")
 
         # Quit while such a helper is still ending.
         page, below = open_and_stop_engine(app)
