@@ -130,12 +130,9 @@ def check_engine_hangs_as_the_page_closes(args, display: harness.Display) -> Non
         app.expect_copy(*WHOLE_NOTE, "2000")
 
         # Quit while such a helper is still ending.
-        page, below = open_and_stop_engine(app)
+        page, _ = open_and_stop_engine(app)
         close_page(app, page)
-        assert app.quit_via_button() == 0
-        harness.wait_until(lambda: not [p for p in below if alive(p)],
-                           lambda: "the helper and its engine to end with the calculator (left: "
-                                   f"{[below[p] for p in below if alive(p)]})")
+        quit_leaving_nothing(app)
 
 
 class PageProxy:

@@ -8,26 +8,17 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-DesktopServices*& installed()
-{
-    static DesktopServices* current = nullptr;
-    return current;
-}
-} // namespace
-
+// The calculator's desktop is the basic desktop installed, when it is one
+// of the calculator's; there is one place that holds it.
 DesktopServices& services()
 {
+    if (auto* installed = dynamic_cast<DesktopServices*>(&basicDesktop()))
+        return *installed;
     static QtDesktopServices fallback;
-    DesktopServices* current = installed();
-    return current ? *current : fallback;
+    return fallback;
 }
 
-void installServices(DesktopServices* implementation)
-{
-    installed() = implementation;
-    installBasicDesktop(implementation);
-}
+void installServices(DesktopServices* implementation) { installBasicDesktop(implementation); }
 
 int QtDesktopServices::httpGet(const QString& url, int timeoutSeconds)
 {

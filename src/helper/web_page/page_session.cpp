@@ -1,6 +1,5 @@
 #include "web_page/page_session.h"
 
-#include "page_protocol/pages.h"
 #include "web_page/web_page_window.h"
 
 #include <QEvent>

@@ -38,11 +38,9 @@ bool parseWindowRect(const char* text, Rect& rect)
 
 bool parseWindowId(const char* text, quint32& id)
 {
-    std::string_view digits(text);
-    if (digits.empty() || digits.front() == '-')
-        return false;
+    // An unsigned number takes no minus sign.
     quint32 value = 0;
-    if (!wholeNumber(digits, value) || value == 0)
+    if (!wholeNumber(text, value) || value == 0)
         return false;
     id = value;
     return true;
